@@ -1,6 +1,6 @@
 #include "model/line_edit.h"
 
-#include "model/polyline_store.h"
+#include "model/point_pool.h"
 #include "state/editor.h"
 
 namespace vrex {

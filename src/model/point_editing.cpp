@@ -2,7 +2,7 @@
 
 #include "model/line_edit.h"
 #include "model/line_search.h"
-#include "model/polyline_store.h"
+#include "model/point_pool.h"
 #include "state/editor.h"
 
 namespace vrex {

@@ -13,9 +13,11 @@ enum class PointEditOutcome {
     PoolFull, // a vertex to insert found no free slot; the click picked one up instead
 };
 
-// Step 5 of the click dispatch.
+// The click dispatch's point-editing step: picks up, inserts or deletes a
+// vertex of the selected line.
 PointEditOutcome PointEditStep(Editor& editor);
-// Step 6 of the click dispatch.
+// The click dispatch's drop step: puts down the vertex picked up by an
+// earlier click.
 void DropStep(Editor& editor);
 void MoveSelectedPoint(Editor& editor);
 

@@ -5,11 +5,7 @@
 
 namespace vrex {
 
-void zoomInBox_8cbn_Click(Editor& editor)
-{
-    editor.zoom.ZoomArmed = true;
-    editor.zoom.ZoomBoxVisible = false;
-}
+void zoomInBox_8cbn_Click(Editor& editor) { editor.zoom.ZoomArmed = true; }
 
 void ZoomOut_8cbn_Click(Editor&) {}
 
@@ -25,12 +21,8 @@ void ApplyOrCancelZoom(Editor& editor)
         if (!RecomputeView(editor))
             editor.controls.UserMustSee = "Cannot zoom in any further";
         z.ZoomArmed = false;
-        z.ZoomBoxVisible = false;
         break;
-    case 2:
-        z.ZoomArmed = false;
-        z.ZoomBoxVisible = false;
-        break;
+    case 2: z.ZoomArmed = false; break;
     default: break; // still armed for the next click
     }
 }

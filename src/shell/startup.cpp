@@ -2,7 +2,7 @@
 
 #include "export/cad_export.h"
 #include "plotting/canvas.h"
-#include "plotting/palette.h"
+#include "plotting/define_palette.h"
 #include "plotting/view.h"
 #include "shell/command_buttons.h"
 #include "state/editor.h"

@@ -1,7 +1,7 @@
 #include "shell/undo_commands.h"
 
 #include "model/line_edit.h"
-#include "model/polyline_store.h"
+#include "model/point_pool.h"
 #include "shell/command_buttons.h"
 #include "shell/mouse_input.h"
 #include "state/editor.h"

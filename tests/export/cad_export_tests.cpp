@@ -1,7 +1,7 @@
 #include "export/cad_export.h"
 
 #include "drawing_builder.h"
-#include "model/polyline_store.h"
+#include "model/store_invariants.h"
 #include "state/editor.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 namespace vrex {
 namespace {
 
-using testing::addLine;
+using support::addLine;
 
 std::vector<std::string> records(const std::string& text)
 {

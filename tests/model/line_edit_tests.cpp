@@ -1,7 +1,7 @@
 #include "model/line_edit.h"
 
 #include "drawing_builder.h"
-#include "model/polyline_store.h"
+#include "model/store_invariants.h"
 #include "state/editor.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +9,11 @@
 namespace vrex {
 namespace {
 
-using testing::addLine;
-using testing::clickAt;
-using testing::Points;
-using testing::row;
-using testing::vertices;
+using support::addLine;
+using support::clickAt;
+using support::Points;
+using support::row;
+using support::vertices;
 
 class LineEdit : public ::testing::Test {
 protected:
@@ -101,7 +101,7 @@ TEST_F(LineEdit, DeletingAMiddleLineMovesTheLaterLinesDown)
     EXPECT_EQ(vertices(editor, 3), d);
     for (int k = 1; k <= 5; ++k)
         EXPECT_FALSE(store.CadPoints[deleted.PointIds[k]].InUse);
-    EXPECT_EQ(testing::slotsInUse(store), 9);
+    EXPECT_EQ(support::slotsInUse(store), 9);
     EXPECT_EQ(store.SelectedLine, NoSelection);
     EXPECT_EQ(store.SelectedPoint, NoSelection);
 
@@ -120,7 +120,7 @@ TEST_F(LineEdit, DeletingTheLastLineFreesItsSlotsAndMovesNothing)
     EXPECT_EQ(vertices(editor, 1), row(3));
     EXPECT_FALSE(store.CadPoints[4].InUse);
     EXPECT_FALSE(store.CadPoints[5].InUse);
-    EXPECT_EQ(testing::slotsInUse(store), 3);
+    EXPECT_EQ(support::slotsInUse(store), 3);
 }
 
 TEST_F(LineEdit, DeleteWithoutAnExistingSelectedLineChangesNothing)
@@ -134,7 +134,7 @@ TEST_F(LineEdit, DeleteWithoutAnExistingSelectedLineChangesNothing)
         e.store.SelectedPoint = 2;
         DeleteSelectedLine(e);
         EXPECT_EQ(e.store.CadLineCount, 2);
-        EXPECT_EQ(testing::slotsInUse(e.store), 5);
+        EXPECT_EQ(support::slotsInUse(e.store), 5);
         EXPECT_EQ(e.store.SelectedLine, selected);
         EXPECT_EQ(e.store.SelectedPoint, 2);
     }
@@ -152,10 +152,10 @@ TEST_F(LineEdit, CancelRemovesTheLineBeingDigitisedAndFreesItsSlots)
 {
     addLine(editor, row(2));
     addLine(editor, row(4, 10, 50));
-    EXPECT_EQ(testing::slotsInUse(store), 6);
+    EXPECT_EQ(support::slotsInUse(store), 6);
     CancelNewLine(editor);
     EXPECT_EQ(store.CadLineCount, 1);
-    EXPECT_EQ(testing::slotsInUse(store), 2);
+    EXPECT_EQ(support::slotsInUse(store), 2);
     EXPECT_EQ(vertices(editor, 1), row(2));
     EXPECT_EQ(store.SelectedLine, NoSelection);
 

@@ -8,9 +8,9 @@
 namespace vrex {
 namespace {
 
-using testing::addLine;
-using testing::clickAt;
-using testing::Points;
+using support::addLine;
+using support::clickAt;
+using support::Points;
 
 class LineSearch : public ::testing::Test {
 protected:

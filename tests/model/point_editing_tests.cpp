@@ -1,7 +1,7 @@
 #include "model/point_editing.h"
 
 #include "drawing_builder.h"
-#include "model/polyline_store.h"
+#include "model/store_invariants.h"
 #include "state/editor.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +9,11 @@
 namespace vrex {
 namespace {
 
-using testing::addLine;
-using testing::clickAt;
-using testing::Points;
-using testing::row;
-using testing::vertices;
+using support::addLine;
+using support::clickAt;
+using support::Points;
+using support::row;
+using support::vertices;
 
 const Points FiveOnARow{{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}};
 
@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(checkStoreInvariants(store), ""); }
 
-    // Steps 5 and 6 of a click, the line search already done.
+    // The point-editing and drop steps of a click, the line search already done.
     PointEditOutcome editClick(int x, int y, int button)
     {
         clickAt(editor, x, y, button);

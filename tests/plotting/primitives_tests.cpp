@@ -27,7 +27,7 @@ protected:
 
     long countOf(const std::string& call) const { return std::count(canvas.calls.begin(), canvas.calls.end(), call); }
 
-    testing::RecordingCanvas canvas;
+    support::RecordingCanvas canvas;
     Editor editor{canvas};
 };
 

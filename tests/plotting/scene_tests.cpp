@@ -1,6 +1,6 @@
 #include "recording_canvas.h"
 
-#include "plotting/palette.h"
+#include "plotting/define_palette.h"
 #include "plotting/scene.h"
 #include "state/editor.h"
 
@@ -64,7 +64,7 @@ protected:
         return std::find(canvas.calls.begin(), canvas.calls.end(), call) != canvas.calls.end();
     }
 
-    testing::RecordingCanvas canvas;
+    support::RecordingCanvas canvas;
     Editor editor{canvas};
 };
 

@@ -1,6 +1,6 @@
 #include "recording_canvas.h"
 
-#include "plotting/palette.h"
+#include "plotting/define_palette.h"
 #include "plotting/view.h"
 #include "state/editor.h"
 
@@ -13,7 +13,7 @@
 namespace vrex {
 namespace {
 
-using testing::RecordingCanvas;
+using support::RecordingCanvas;
 
 using Labels = std::array<std::string, 4>; // left, right, top, bottom
 

@@ -1,6 +1,6 @@
 #include "recording_canvas.h"
 
-#include "plotting/palette.h"
+#include "plotting/define_palette.h"
 #include "plotting/view.h"
 #include "plotting/zoom_box.h"
 #include "state/editor.h"
@@ -47,7 +47,7 @@ protected:
         return {c.CADleft, c.CADright, c.CADtop, c.CADbotton};
     }
 
-    testing::RecordingCanvas canvas{800, 400};
+    support::RecordingCanvas canvas{800, 400};
     Editor editor{canvas};
 };
 
@@ -55,7 +55,6 @@ TEST_F(ZoomBox, OnePressThenTwoLeftClicksZoomsOnce)
 {
     zoomInBox_8cbn_Click(editor);
     EXPECT_TRUE(editor.zoom.ZoomArmed);
-    EXPECT_FALSE(editor.zoom.ZoomBoxVisible);
 
     canvasClick(1);
     EXPECT_EQ(labels(), FirstZoomLabels);

@@ -26,7 +26,7 @@ protected:
         StartUpSequence(editor);
     }
 
-    void tap(int x, int y) { testing::tap(editor, x, y); }
+    void tap(int x, int y) { support::tap(editor, x, y); }
 
     //  line 1:  (20,20)------(60,20)       line 2:  [] (100,30)
     //                           |

@@ -10,8 +10,8 @@
 namespace vrex {
 namespace {
 
-using testing::EditorTest;
-using testing::StartedEditor;
+using support::EditorTest;
+using support::StartedEditor;
 
 // The modes overlap in their flags; the more specific one names the state.
 std::string modeOf(const Editor& e)

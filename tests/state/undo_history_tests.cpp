@@ -3,7 +3,8 @@
 #include "drawing_builder.h"
 
 #include "model/line_edit.h"
-#include "model/polyline_store.h"
+#include "model/point_pool.h"
+#include "model/store_invariants.h"
 #include "state/editor.h"
 #include "state/undo_history.h"
 
@@ -12,9 +13,9 @@
 namespace vrex {
 namespace {
 
-using testing::addLine;
-using testing::Points;
-using testing::vertices;
+using support::addLine;
+using support::Points;
+using support::vertices;
 
 class History : public ::testing::Test {
 protected:
@@ -141,7 +142,7 @@ TEST_F(History, UndoGivesThePoolBackAsItWas)
 
     ASSERT_TRUE(history.undo(editor.store));
     EXPECT_EQ(editor.store.CadPointHighWater, 1);
-    EXPECT_EQ(testing::slotsInUse(editor.store), 1);
+    EXPECT_EQ(support::slotsInUse(editor.store), 1);
     expectSound();
     Integer slot = 0;
     ASSERT_TRUE(AllocatePoint(editor.store, slot));

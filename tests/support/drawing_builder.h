@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace vrex::testing {
+namespace vrex::support {
 
 using Points = std::vector<std::pair<int, int>>;
 
@@ -55,4 +55,4 @@ inline int slotsInUse(const PolylineStore& store)
     return n;
 }
 
-} // namespace vrex::testing
+} // namespace vrex::support

@@ -1,4 +1,4 @@
-#include "plotting/palette.h"
+#include "plotting/define_palette.h"
 
 #include "state/editor.h"
 

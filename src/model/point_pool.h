@@ -1,9 +1,7 @@
 #pragma once
-// Taking and freeing the pool's vertex slots, and the store's invariants.
+// Taking and freeing the vertex slots of the pool the lines share.
 
 #include "state/polyline_store.h"
-
-#include <string>
 
 namespace vrex {
 
@@ -13,9 +11,5 @@ bool AllocatePoint(PolylineStore& store, Integer& slot);
 
 // Frees a slot unless more than one vertex refers to it.
 void ReleasePoint(PolylineStore& store, Integer slot);
-
-// The store's six invariants; returns an empty string when they hold, else
-// what is broken. Used by tests and the random event sequences.
-std::string checkStoreInvariants(const PolylineStore& store);
 
 } // namespace vrex

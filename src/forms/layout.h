@@ -76,7 +76,6 @@ struct WindowLayout {
     int top = 0;
     int width = 0;
     int height = 0;
-    bool shownAtStart = false;
     std::span<const ControlLayout> controls{};
 };
 
@@ -87,7 +86,7 @@ const WindowLayout& listLayout();         // CADlistof8frm
 const WindowLayout& renameLayout();       // CADrenameAndYouSure8frm
 const WindowLayout& infoLayout();         // CAD_info_8frm
 
-// All six, the windows shown at start first in show order.
+// All six; the start-up decides which are shown, and in what order.
 std::span<const WindowLayout* const> allWindowLayouts();
 
 } // namespace vrex
