@@ -2,22 +2,20 @@
 
 namespace vrex {
 
-bool AllocatePoint(PolylineStore& store, Integer& slot)
+std::optional<Integer> AllocatePoint(PolylineStore& store)
 {
     // Reuse the lowest free slot before growing the high-water mark.
     for (int s = 1; s <= store.CadPointHighWater; ++s) {
         if (!store.CadPoints[s].InUse) {
             store.CadPoints[s].InUse = true;
-            slot = static_cast<Integer>(s);
-            return true;
+            return static_cast<Integer>(s);
         }
     }
     if (store.CadPointHighWater >= MaxPoolPoints)
-        return false;
+        return std::nullopt;
     store.CadPointHighWater = addInteger(store.CadPointHighWater, 1);
     store.CadPoints[store.CadPointHighWater].InUse = true;
-    slot = store.CadPointHighWater;
-    return true;
+    return store.CadPointHighWater;
 }
 
 void ReleasePoint(PolylineStore& store, Integer slot)

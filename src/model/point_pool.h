@@ -3,11 +3,13 @@
 
 #include "state/polyline_store.h"
 
+#include <optional>
+
 namespace vrex {
 
 // Hands out the lowest free slot (growing the high-water mark only when no
-// lower slot is free). Returns false, and changes nothing, when all 55 are taken.
-bool AllocatePoint(PolylineStore& store, Integer& slot);
+// lower slot is free). Nothing, and no change, when all 55 are taken.
+std::optional<Integer> AllocatePoint(PolylineStore& store);
 
 // Frees a slot unless more than one vertex refers to it.
 void ReleasePoint(PolylineStore& store, Integer slot);

@@ -1,16 +1,13 @@
 #include "plotting/define_palette.h"
 
-#include "state/editor.h"
-
 namespace vrex {
 
-void DefinePalette(Editor& editor)
+void DefinePalette(Palette& palette)
 {
-    Palette& p = editor.palette;
     // One unit off black, so the chosen line differs from a line drawn outside select mode.
-    p.ColorNearBlack = RGB(1, 1, 1);
-    p.ColorSilver = RGB(192, 192, 192);
-    p.ColorRed = RGB(255, 0, 0);
+    palette.ColorNearBlack = RGB(1, 1, 1);
+    palette.ColorSilver = RGB(192, 192, 192);
+    palette.ColorRed = RGB(255, 0, 0);
 }
 
 } // namespace vrex

@@ -123,7 +123,7 @@ void Button1Pressed(Editor& editor)
     editor.modes.ReadyForCommand = false;
     openChange(editor);
     BeginAddingLine(editor);
-    if (NewLine(editor) == NewLineOutcome::TableFull) {
+    if (NewLine(editor.store) == NewLineOutcome::TableFull) {
         ResetCommandState(editor);
         editor.controls.UserMustSee = LineTableFullMessage;
     }
@@ -159,7 +159,7 @@ void Button4Pressed(Editor& editor)
     if (!editor.modes.EditOrDeletePending)
         return;
     openChange(editor); // closed by the command reset below
-    DeleteSelectedLine(editor);
+    DeleteSelectedLine(editor.store, editor.pointEdit);
     RedrawAfterClick(editor); // still with the selecting flags set
     FinishDeletingLine(editor);
 }
@@ -167,7 +167,7 @@ void Button4Pressed(Editor& editor)
 void CancelPressed(Editor& editor)
 {
     if (editor.modes.AddingLine)
-        CancelNewLine(editor);
+        CancelNewLine(editor.store, editor.pointEdit);
     ResetCommandState(editor);
 }
 

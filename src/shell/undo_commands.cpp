@@ -44,7 +44,7 @@ bool putBackVertex(Editor& editor)
         return false;
     // A vertex taken back freed its slot and no append came since, so both
     // limits have room; should they not, the vertex waits.
-    if (AppendVertex(editor.store, vertex->X, vertex->Y) != AppendOutcome::Appended) {
+    if (AppendPoint(editor.store, {vertex->X, vertex->Y}) != AppendOutcome::Appended) {
         editor.history.pushUndoneVertex(*vertex);
         return false;
     }

@@ -7,9 +7,9 @@ namespace {
 
 Integer allocate(PolylineStore& store)
 {
-    Integer slot = 0;
-    EXPECT_TRUE(AllocatePoint(store, slot));
-    return slot;
+    const std::optional<Integer> slot = AllocatePoint(store);
+    EXPECT_TRUE(slot);
+    return slot.value_or(0);
 }
 
 TEST(PointPool, FirstAllocationsAreSlotsOneAndTwo)
@@ -82,9 +82,7 @@ TEST(PointPool, FullPoolRefusesAndChangesNothing)
     PolylineStore store;
     for (int k = 1; k <= MaxPoolPoints; ++k)
         EXPECT_EQ(allocate(store), k);
-    Integer slot = -1;
-    EXPECT_FALSE(AllocatePoint(store, slot));
-    EXPECT_EQ(slot, -1);
+    EXPECT_EQ(AllocatePoint(store), std::nullopt);
     EXPECT_EQ(store.CadPointHighWater, 55);
     ReleasePoint(store, 40);
     EXPECT_EQ(allocate(store), 40);

@@ -61,7 +61,7 @@ TEST_F(QtCanvas, DrawingAreaIsTheInnerPartOfTheSunkenBorder)
     EXPECT_EQ(canvas.ScaleWidth(), 785);
     EXPECT_EQ(canvas.ScaleHeight(), 442);
     EXPECT_EQ(canvas.image().size(), QSize(785, 442));
-    EXPECT_FLOAT_EQ(editor.drawing.MarkerUnitX, 7.85F);
+    EXPECT_FLOAT_EQ(editor.markerUnits.MarkerUnitX, 7.85F);
 }
 
 TEST_F(QtCanvas, SmallSceneMatchesTheKeptPictureInBlack)

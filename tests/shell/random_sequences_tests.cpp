@@ -13,13 +13,13 @@
 #include "model/line_edit.h"
 #include "model/line_search.h"
 #include "model/store_invariants.h"
-#include "plotting/zoom_box.h"
 #include "shell/command_buttons.h"
 #include "shell/event_boundary.h"
 #include "shell/limit_messages.h"
 #include "shell/mouse_input.h"
 #include "shell/startup.h"
 #include "shell/undo_commands.h"
+#include "shell/view_commands.h"
 #include "state/editor.h"
 
 #include <gtest/gtest.h>

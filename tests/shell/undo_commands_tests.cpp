@@ -4,8 +4,8 @@
 #include "editor_fixture.h"
 
 #include "model/store_invariants.h"
-#include "plotting/zoom_box.h"
 #include "shell/undo_commands.h"
+#include "shell/view_commands.h"
 
 namespace vrex {
 namespace {

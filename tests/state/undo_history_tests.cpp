@@ -34,7 +34,7 @@ protected:
     {
         DrawingSnapshot before = takeSnapshot(editor.store);
         editor.store.SelectedLine = static_cast<Integer>(line);
-        DeleteSelectedLine(editor);
+        DeleteSelectedLine(editor.store, editor.pointEdit);
         ASSERT_TRUE(history.record(std::move(before), editor.store));
     }
 
@@ -78,8 +78,7 @@ TEST_F(History, AChangeIsKeptOnlyWhenTheDrawingDiffers)
     EXPECT_FALSE(history.record(start, s)) << "registers alone";
 
     // The same vertex in another slot.
-    Integer slot = 0;
-    ASSERT_TRUE(AllocatePoint(s, slot));
+    const Integer slot = AllocatePoint(s).value();
     s.CadPoints[slot] = s.CadPoints[s.CadLines[2].PointIds[1]];
     ReleasePoint(s, s.CadLines[2].PointIds[1]);
     s.CadLines[2].PointIds[1] = slot;
@@ -122,8 +121,8 @@ TEST_F(History, AnOpenChangeIsOneChangeWhenClosed)
     EXPECT_FALSE(history.changeOpen());
 
     history.openChange(takeSnapshot(editor.store));
-    NewLine(editor);
-    CancelNewLine(editor);
+    NewLine(editor.store);
+    CancelNewLine(editor.store, editor.pointEdit);
     EXPECT_FALSE(history.closeChange(editor.store)) << "a line opened and cancelled";
 
     ASSERT_TRUE(history.undo(editor.store));
@@ -144,9 +143,7 @@ TEST_F(History, UndoGivesThePoolBackAsItWas)
     EXPECT_EQ(editor.store.CadPointHighWater, 1);
     EXPECT_EQ(support::slotsInUse(editor.store), 1);
     expectSound();
-    Integer slot = 0;
-    ASSERT_TRUE(AllocatePoint(editor.store, slot));
-    EXPECT_EQ(slot, 2);
+    EXPECT_EQ(AllocatePoint(editor.store), 2);
 }
 
 // Each change moves one vertex of line 1 one pixel right: after 1,001 of

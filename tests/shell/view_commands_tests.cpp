@@ -1,8 +1,7 @@
 #include "recording_canvas.h"
 
-#include "plotting/define_palette.h"
 #include "plotting/view.h"
-#include "plotting/zoom_box.h"
+#include "shell/view_commands.h"
 #include "state/editor.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +23,16 @@ class ZoomBox : public ::testing::Test {
 protected:
     ZoomBox()
     {
-        SetUpView(editor);
-        DefinePalette(editor);
-        RecomputeView(editor);
+        SetUpView(editor.view, canvas.ScaleArea());
+        RecomputeView(editor.view);
+        showEdgeLabels(editor);
     }
 
+    // The zoom step of a canvas click's dispatch.
     void canvasClick(int button)
     {
         editor.mouse.MouseButton = static_cast<Integer>(button);
-        ApplyOrCancelZoom(editor);
+        zoomClickStep(editor);
     }
 
     void zoomOnce()

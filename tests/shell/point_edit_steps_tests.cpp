@@ -1,6 +1,8 @@
-#include "model/point_editing.h"
+#include "shell/point_edit_steps.h"
 
 #include "drawing_builder.h"
+#include "model/line_edit.h"
+#include "model/point_editing.h"
 #include "model/store_invariants.h"
 #include "state/editor.h"
 
@@ -55,7 +57,7 @@ TEST_F(PointEditing, LeftClickNearAMidpointInsertsAVertexThatFollowsThePointer)
     EXPECT_FALSE(modes.PointEditing);
 
     clickAt(editor, 160, 30);
-    MoveSelectedPoint(editor);
+    MoveSelectedPoint(store, editor.pointEdit, mousePosition(editor.mouse));
     EXPECT_EQ(vertices(editor, 1)[2], (std::pair{160, 30}));
 
     EXPECT_EQ(editClick(170, 40, 2), PointEditOutcome::Edited);
@@ -65,7 +67,7 @@ TEST_F(PointEditing, LeftClickNearAMidpointInsertsAVertexThatFollowsThePointer)
 
     // Once put down, pointer moves leave the vertex alone.
     clickAt(editor, 1, 1);
-    MoveSelectedPoint(editor);
+    MoveSelectedPoint(store, editor.pointEdit, mousePosition(editor.mouse));
     EXPECT_EQ(vertices(editor, 1)[2], (std::pair{170, 40}));
 }
 
@@ -194,7 +196,7 @@ TEST_F(PointEditing, NoPositionBeyondPointCountIsEverMoved)
     modes.PointEditing = false;
     modes.DraggingPoint = true;
     clickAt(editor, 7, 7);
-    MoveSelectedPoint(editor);
+    MoveSelectedPoint(store, editor.pointEdit, mousePosition(editor.mouse));
     EXPECT_EQ(editClick(8, 8, 1), PointEditOutcome::Edited);
     EXPECT_EQ(vertices(editor, 1), (Points{{0, 0}, {100, 0}, {100, 100}}));
     EXPECT_EQ(vertices(editor, 2), (Points{{500, 500}}));
@@ -213,14 +215,14 @@ TEST_F(PointEditing, DeletingALineDuringADragNeverMovesAnotherLinesVertex)
     EXPECT_EQ(editClick(20, 90, 1), PointEditOutcome::Edited);
 
     store.SelectedLine = 1;
-    DeleteSelectedLine(editor);
+    DeleteSelectedLine(store, editor.pointEdit);
     EXPECT_EQ(editClick(22, 95, 1), PointEditOutcome::Edited);
     EXPECT_EQ(vertices(editor, 1), row(3, 10, 50));
     EXPECT_EQ(vertices(editor, 2), (Points{{10, 90}, {22, 95}, {30, 90}}));
 
     store.SelectedLine = 1;
     EXPECT_EQ(editClick(30, 50, 1), PointEditOutcome::Edited);
-    DeleteSelectedLine(editor);
+    DeleteSelectedLine(store, editor.pointEdit);
     EXPECT_EQ(editClick(1, 1, 1), PointEditOutcome::Edited);
     EXPECT_EQ(vertices(editor, 1), (Points{{10, 90}, {22, 95}, {30, 90}}));
 }
