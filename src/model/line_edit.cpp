@@ -38,6 +38,21 @@ AppendOutcome AppendPoint(PolylineStore& store, Vertex at)
     return AppendOutcome::Appended;
 }
 
+std::optional<Vertex> takeBackLastPoint(PolylineStore& store)
+{
+    if (store.CadLineCount < 1)
+        return std::nullopt;
+    CadLine& line = store.CadLines[store.CadLineCount];
+    if (line.PointCount < 1)
+        return std::nullopt;
+    const Integer slot = line.PointIds[line.PointCount];
+    const CadPoint& point = store.CadPoints[slot];
+    const Vertex vertex{point.X, point.Y};
+    ReleasePoint(store, slot);
+    line.PointCount = subInteger(line.PointCount, 1);
+    return vertex;
+}
+
 void DeleteSelectedLine(PolylineStore& store, PointEditState& drag)
 {
     if (store.CadLineCount < 1) {

@@ -5,6 +5,8 @@
 #include "state/polyline_store.h"
 #include "state/vertex.h"
 
+#include <optional>
+
 namespace vrex {
 
 enum class NewLineOutcome {
@@ -27,6 +29,9 @@ enum class AppendOutcome {
 // table, within the 20-vertex and 55-vertex limits; a refused vertex changes
 // nothing.
 AppendOutcome AppendPoint(PolylineStore& store, Vertex at);
+// Takes the last vertex back off the line being digitised and frees its
+// slot; nothing when that line has no vertex.
+std::optional<Vertex> takeBackLastPoint(PolylineStore& store);
 
 // Removes SelectedLine, frees its slots and closes the gap; a vertex being
 // dragged follows its line down, or is forgotten with it.

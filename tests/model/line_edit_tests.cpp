@@ -73,6 +73,26 @@ TEST_F(LineEdit, FullPoolRefusesTheVertexAndKeepsTheLine)
         EXPECT_EQ(vertices(store, line).size(), line == 3 ? 15u : 20u);
 }
 
+// The vertex taken back frees its slot, and appending it again puts it back
+// where it was, in the same slot.
+TEST_F(LineEdit, TakingBackTheLastVertexFreesItsSlotForTheNextAppend)
+{
+    addLine(store, row(2));
+    addLine(store, {{50, 60}, {70, 80}});
+    EXPECT_EQ(takeBackLastPoint(store), (Vertex{70, 80}));
+    EXPECT_EQ(vertices(store, 2), (Points{{50, 60}}));
+    EXPECT_FALSE(store.CadPoints[4].InUse);
+    EXPECT_EQ(AppendPoint(store, at(70, 80)), AppendOutcome::Appended);
+    EXPECT_EQ(store.CadLines[2].PointIds[2], 4);
+
+    EXPECT_EQ(takeBackLastPoint(store), (Vertex{70, 80}));
+    EXPECT_EQ(takeBackLastPoint(store), (Vertex{50, 60}));
+    EXPECT_EQ(takeBackLastPoint(store), std::nullopt) << "the line has no vertex left";
+    EXPECT_EQ(vertices(store, 1), row(2));
+    PolylineStore noLine;
+    EXPECT_EQ(takeBackLastPoint(noLine), std::nullopt);
+}
+
 TEST_F(LineEdit, DeletingAMiddleLineMovesTheLaterLinesDown)
 {
     const Points a = row(3, 10, 10), b = row(5, 10, 20), c = row(2, 10, 30), d = row(4, 10, 40);

@@ -114,13 +114,13 @@ TEST_F(History, AnOpenChangeIsOneChangeWhenClosed)
     addLine(editor, {{10, 10}});
     const auto before = drawing();
 
-    history.openChange(takeSnapshot(editor.store));
+    history.openChange(editor.store);
     addLine(editor, {{20, 20}, {30, 30}});
     EXPECT_TRUE(history.changeOpen());
     EXPECT_TRUE(history.closeChange(editor.store));
     EXPECT_FALSE(history.changeOpen());
 
-    history.openChange(takeSnapshot(editor.store));
+    history.openChange(editor.store);
     NewLine(editor.store);
     CancelNewLine(editor.store, editor.pointEdit);
     EXPECT_FALSE(history.closeChange(editor.store)) << "a line opened and cancelled";
@@ -128,6 +128,29 @@ TEST_F(History, AnOpenChangeIsOneChangeWhenClosed)
     ASSERT_TRUE(history.undo(editor.store));
     EXPECT_EQ(drawing(), before);
     EXPECT_FALSE(history.undo(editor.store));
+}
+
+// Opening a change closes one still open, so two brackets never overlap; an
+// abandoned change puts the drawing back as it found it and is no change.
+TEST_F(History, OneChangeIsOpenAtATimeAndAnAbandonedOneLeavesNoTrace)
+{
+    addLine(editor, {{10, 10}});
+    const auto start = drawing();
+    history.openChange(editor.store);
+    addLine(editor, {{20, 20}});
+    const auto middle = drawing();
+    history.openChange(editor.store);
+    EXPECT_EQ(history.undoCount(), 1u) << "the first change, closed by the second opening";
+    addLine(editor, {{30, 30}});
+
+    ASSERT_TRUE(history.abandonChange(editor.store));
+    EXPECT_FALSE(history.changeOpen());
+    EXPECT_EQ(drawing(), middle);
+    expectSound();
+    EXPECT_FALSE(history.abandonChange(editor.store)) << "none open";
+    EXPECT_EQ(history.undoCount(), 1u);
+    ASSERT_TRUE(history.undo(editor.store));
+    EXPECT_EQ(drawing(), start);
 }
 
 // Going back before a vertex was first handed out lowers the high-water
@@ -168,12 +191,18 @@ TEST_F(History, KeepsTheLastThousandChanges)
     EXPECT_EQ(vertices(editor, 1), (Points{{1001, 10}}));
 }
 
-TEST_F(History, UndoneVerticesComeBackLastFirst)
+TEST_F(History, UndoneVerticesComeBackLastFirstUntilAChangeCloses)
 {
-    history.pushUndoneVertex({1, 2, true});
-    history.pushUndoneVertex({3, 4, true});
-    EXPECT_EQ(history.popUndoneVertex()->X, 3);
+    history.pushUndoneVertex({1, 2});
+    history.pushUndoneVertex({3, 4});
+    EXPECT_EQ(history.popUndoneVertex(), (Vertex{3, 4}));
     history.forgetUndoneVertices();
+    EXPECT_FALSE(history.popUndoneVertex());
+
+    // The line they were taken from is finished or cancelled: they are gone.
+    history.openChange(editor.store);
+    history.pushUndoneVertex({5, 6});
+    history.closeChange(editor.store);
     EXPECT_FALSE(history.popUndoneVertex());
 }
 
