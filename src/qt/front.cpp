@@ -3,6 +3,7 @@
 #include "qt/bound_control.h"
 #include "qt/edge_label.h"
 #include "qt/form_builder.h"
+#include "qt/light_palette.h"
 #include "qt/screen_fit.h"
 #include "shell/control_table.h"
 #include "shell/event_boundary.h"
@@ -78,6 +79,8 @@ Front::Front(vrex::Services services)
 {
     // END and "Write && End" are the only ways out: closing windows is not one.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Before any window is built: the layouts' system colours are read from it.
+    useLightPalette();
     canvas_ = new PictureCanvas; // owned by the main window once built
     for (const WindowLayout* layout : allWindowLayouts())
         windows_.push_back(LazyWindow{layout, nullptr});
