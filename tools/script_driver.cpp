@@ -10,7 +10,9 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QTest>
+#include <QWindow>
 
 #include <cmath>
 #include <iomanip>
@@ -77,6 +79,9 @@ public:
                 canvasMouse(QEvent::MouseButtonPress, point(words), b, b);
             if (command != "down" && !ended())
                 canvasMouse(QEvent::MouseButtonRelease, point(words), b, 0);
+        } else if (command == "dtap") {
+            expectArgs(words, 3, 3);
+            doubleClick(point(words), singleButton(words[3]));
         } else if (command == "formmove") {
             expectArgs(words, 2, 2);
             QWidget* main = front_->window(vrex::MainWindowName);
@@ -153,6 +158,14 @@ private:
         return static_cast<int>(b);
     }
 
+    static Qt::MouseButton singleButton(const std::string& word)
+    {
+        const int b = button(word);
+        if (b != Qt::LeftButton && b != Qt::RightButton && b != Qt::MiddleButton)
+            throw BadLine{"not one button: " + word};
+        return static_cast<Qt::MouseButton>(b);
+    }
+
     static QKeySequence keySequence(const std::string& word)
     {
         const QKeySequence keys = QKeySequence::fromString(QString::fromStdString(word), QKeySequence::PortableText);
@@ -183,6 +196,29 @@ private:
     {
         auto& canvas = front_->canvas();
         sendMouse(&canvas, type, at + QPointF(canvas.drawingArea().topLeft()), button, buttons);
+    }
+
+    // Two clicks at one place, as a window system reports them: to the main
+    // window, not the canvas, so that Qt itself decides from the desktop's
+    // double-click interval and distance that the second press is a double
+    // click, and the window delivers it as one.
+    void doubleClick(QPointF at, Qt::MouseButton button)
+    {
+        auto& canvas = front_->canvas();
+        QWidget* main = front_->window(vrex::MainWindowName);
+        QWindow* window = main->windowHandle();
+        const QPointF local = canvas.mapTo(main, at + QPointF(canvas.drawingArea().topLeft()));
+        const QPointF global = window->mapToGlobal(local);
+        // Milliseconds on QTest's clock, which only goes forward; the pause
+        // after the pair keeps the next pair's first press from joining it.
+        int& stamp = QTest::lastMouseTimestamp;
+        ++stamp;
+        for (int click = 0; click < 2 && !ended(); ++click) {
+            qt_handleMouseEvent(window, local, global, button, button, QEvent::MouseButtonPress, Qt::NoModifier, stamp);
+            qt_handleMouseEvent(window, local, global, Qt::NoButton, button, QEvent::MouseButtonRelease, Qt::NoModifier,
+                                stamp);
+        }
+        stamp += QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
     }
 
     static void sendMouse(QWidget* target, QEvent::Type type, QPointF local, int button, int buttons)

@@ -166,4 +166,9 @@ void PictureCanvas::mouseReleaseEvent(QMouseEvent* event)
     deliver(PointerEvent::Kind::Up, static_cast<int>(event->button()), event);
 }
 
+// The second press of a double click comes as this event instead of a press
+// (Qt's default would pass it on as one). The canvas has no double click: the
+// press is dropped, and its release still comes as an ordinary release.
+void PictureCanvas::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
 } // namespace vrex::qt

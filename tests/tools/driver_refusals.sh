@@ -43,6 +43,7 @@ clock 1e400|number out of range: 1e400
 advance -2e9|number out of range: -2e9
 formmove 1000000001 3|number out of range: 1000000001
 move 1,5 2|not a number: 1,5
+dtap 10 10 3|not one button: 3
 CASES
 
 exit $failed
