@@ -208,6 +208,12 @@ void Front::showWindow(const std::string& name)
         handle->installEventFilter(this);
     }
     shown_.emplace_back(w);
+    for (const LazyWindow& lazy : windows_)
+        if (lazy.window.get() == w && !lazy.layout->firstFocus.empty())
+            if (QWidget* first =
+                    childNamed(w, QString::fromUtf8(lazy.layout->firstFocus.data(),
+                                                    static_cast<qsizetype>(lazy.layout->firstFocus.size()))))
+                first->setFocus(Qt::OtherFocusReason);
     if (w == mainWindow_) {
         w->raise();
         w->activateWindow();

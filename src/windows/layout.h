@@ -78,6 +78,9 @@ struct WindowLayout {
     int height = 0;
     bool shownAtStart = false;
     std::span<const ControlLayout> controls{};
+    // The control that holds the focus when the window opens; empty: the
+    // first in reading order.
+    std::string_view firstFocus{};
 };
 
 const WindowLayout& mainWindowLayout();   // CAD8frm

@@ -99,6 +99,7 @@ constexpr WindowLayout Main{
     .height = 9090,
     .shownAtStart = true,
     .controls = MainControls,
+    .firstFocus = "Button1_NewRenameLeft_8cbn",
 };
 
 } // namespace
