@@ -5,6 +5,7 @@
 #include <QTime>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -100,6 +101,12 @@ std::optional<std::string> writeWholeFile(const std::string& path, const std::st
 
 vrex::Services makePlatformServices()
 {
+#ifdef SIGXFSZ
+    // A write past the file-size limit (ulimit -f) must fail with EFBIG like
+    // any other failed write; the signal's default would end the program and
+    // lose the drawing.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     vrex::Services services;
     services.timeOfDay = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; };
     services.environment = [](const std::string& name) -> std::optional<std::string> {
