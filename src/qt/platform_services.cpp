@@ -57,6 +57,33 @@ int createTemporary(const std::string& path, std::string& tempPath)
     return -1;
 }
 
+// The file a chain of symbolic links finally names (path itself when it is
+// no link), so that the new file replaces that one and the links stay; a
+// link that names nothing yet names the file to create. Sets errno and
+// returns nothing for a loop.
+std::optional<std::string> finalTarget(std::string path)
+{
+    constexpr int MostLinks = 40; // as the kernel follows
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path; // whatever stops lstat stops the write too, with its reason
+        if (links == MostLinks) {
+            errno = ELOOP;
+            return std::nullopt;
+        }
+        std::string target(static_cast<std::size_t>(st.st_size) + 1, '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n < 0)
+            return std::nullopt;
+        if (static_cast<std::size_t>(n) == target.size())
+            continue; // the link changed under us: read it again
+        target.resize(static_cast<std::size_t>(n));
+        const std::size_t slash = path.find_last_of('/');
+        path = target.starts_with('/') || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
+    }
+}
+
 void syncFolderOf(const std::string& path)
 {
     const std::size_t slash = path.find_last_of('/');
@@ -72,10 +99,15 @@ void syncFolderOf(const std::string& path)
 
 // The path is used byte for byte: a profile folder whose name is not valid
 // text must still be reached, which a path made into a QString cannot do.
+// An export file that is a symbolic link is written through it.
 // Every step that can meet a full disk (the writes, the flush to the disk,
 // the close) is checked before the new file takes the old one's place.
-std::optional<std::string> writeWholeFile(const std::string& path, const std::string& content)
+std::optional<std::string> writeWholeFile(const std::string& named, const std::string& content)
 {
+    const std::optional<std::string> target = finalTarget(named);
+    if (!target)
+        return reasonOf(errno);
+    const std::string& path = *target;
     std::string tempPath;
     const int fd = createTemporary(path, tempPath);
     if (fd < 0)
