@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace vrex::qt {
 
 namespace {
@@ -80,7 +82,12 @@ std::optional<std::string> finalTarget(std::string path)
             continue; // the link changed under us: read it again
         target.resize(static_cast<std::size_t>(n));
         const std::size_t slash = path.find_last_of('/');
-        path = target.starts_with('/') || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
+        if (target.starts_with('/') || slash == std::string::npos) {
+            path = std::move(target);
+        } else {
+            path.resize(slash + 1); // the link's folder
+            path += target;
+        }
     }
 }
 
