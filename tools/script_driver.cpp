@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <istream>
@@ -30,6 +31,7 @@ namespace {
 
 constexpr double StartClock = 36000;
 constexpr double LargestNumber = 1e9;
+constexpr std::size_t MaxLineBytes = 4096;
 
 struct BadLine {
     std::string reason;
@@ -174,8 +176,24 @@ private:
         for (int k = 0; k < keys.count(); ++k) {
             if (keys[k].key() == Qt::Key_unknown)
                 throw BadLine{"not a key: " + word};
+            if (!typeable(keys[k].key()))
+                throw BadLine{"not a key the driver can type: " + word};
         }
         return keys;
+    }
+
+    // QTest types printable ASCII and the named keys of a PC keyboard; any
+    // other key ends the process in a QTest assertion.
+    static bool typeable(Qt::Key key)
+    {
+        const struct {
+            int first;
+            int last;
+        } keys[] = {{Qt::Key_Space, Qt::Key_AsciiTilde}, {Qt::Key_Escape, Qt::Key_Clear},
+                    {Qt::Key_Home, Qt::Key_PageDown},    {Qt::Key_Shift, Qt::Key_ScrollLock},
+                    {Qt::Key_F1, Qt::Key_Direction_L},   {Qt::Key_Direction_R, Qt::Key_Direction_R}};
+        return std::any_of(std::begin(keys), std::end(keys),
+                           [key](const auto& range) { return key >= range.first && key <= range.last; });
     }
 
     // As a user types: to whatever control of the main window has the focus.
@@ -283,6 +301,24 @@ std::vector<std::string> splitWords(const std::string& line)
     return words;
 }
 
+// One line of the script, at most MaxLineBytes long: a longer line is
+// refused unread, so that a script with no line ends (/dev/zero) cannot fill
+// the memory.
+enum class LineRead { Line, End, TooLong };
+
+LineRead readLine(std::istream& script, std::string& line)
+{
+    line.clear();
+    for (auto c = script.get(); c != std::istream::traits_type::eof(); c = script.get()) {
+        if (c == '\n')
+            return LineRead::Line;
+        if (line.size() == MaxLineBytes)
+            return LineRead::TooLong;
+        line.push_back(static_cast<char>(c));
+    }
+    return line.empty() ? LineRead::End : LineRead::Line;
+}
+
 } // namespace
 
 int runScript(std::istream& script, std::ostream& out, std::ostream& err)
@@ -290,8 +326,13 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err)
     Session session(out);
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    for (LineRead read = readLine(script, line); read != LineRead::End; read = readLine(script, line)) {
         ++number;
+        if (read == LineRead::TooLong) {
+            out.flush();
+            err << "line " << number << ": longer than " << MaxLineBytes << " bytes\n";
+            return 2;
+        }
         const std::vector<std::string> words = splitWords(line);
         if (words.empty())
             continue;
@@ -306,6 +347,11 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err)
             out << "ended\n";
             return 0;
         }
+    }
+    if (script.bad()) {
+        out.flush();
+        err << "line " << number + 1 << ": cannot read the script\n";
+        return 2;
     }
     return 0;
 }
