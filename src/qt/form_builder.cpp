@@ -130,7 +130,8 @@ QWidget* makeComboBox(const ControlLayout& c, QWidget* window)
 QWidget* makeImage(const ControlLayout& c, QWidget* window)
 {
     auto* image = new QLabel(window);
-    image->setPixmap(turnedCaption(qs(c.turnedText), QSize(pixels(c.width), pixels(c.height)), image->font()));
+    image->setPixmap(turnedCaption(qs(c.turnedText), QSize(pixels(c.width), pixels(c.height)), image->font(),
+                                   image->devicePixelRatioF()));
     return image;
 }
 
