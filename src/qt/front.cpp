@@ -3,6 +3,7 @@
 #include "qt/bound_control.h"
 #include "qt/edge_label.h"
 #include "qt/form_builder.h"
+#include "qt/message_label.h"
 #include "qt/screen_fit.h"
 #include "shell/control_table.h"
 #include "shell/event_boundary.h"
@@ -179,7 +180,7 @@ void Front::mirror()
             const std::string& text = now.*(b.row->text);
             std::string& shown = shownState_.*(b.row->text);
             if (text != shown) {
-                b.label->setText(QString::fromStdString(text));
+                showMessage(*b.label, QString::fromStdString(text));
                 fitEdgeLabel(*b.label);
                 shown = text;
             }
