@@ -4,6 +4,7 @@
 #include "qt/edge_label.h"
 #include "qt/form_builder.h"
 #include "qt/light_palette.h"
+#include "qt/message_label.h"
 #include "qt/screen_fit.h"
 #include "shell/control_table.h"
 #include "shell/event_boundary.h"
@@ -182,7 +183,7 @@ void Front::mirror()
             const std::string& text = now.*(b.row->text);
             std::string& shown = shownState_.*(b.row->text);
             if (text != shown) {
-                b.label->setText(QString::fromStdString(text));
+                showMessage(*b.label, QString::fromStdString(text));
                 fitEdgeLabel(*b.label);
                 shown = text;
             }
