@@ -1,17 +1,30 @@
 // Vrex graphics: the application object, the Qt front, the event loop.
 #include "qt/front.h"
 #include "qt/platform_services.h"
+#include "shell/display_check.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
+
 int main(int argc, char** argv)
 {
+    vrex::Services services = vrex::qt::makePlatformServices();
+#ifndef Q_OS_WIN
+    if (const std::optional<std::string> noDisplay = vrex::NoDisplayMessage(services)) {
+        std::fputs(noDisplay->c_str(), stderr);
+        return 1;
+    }
+#endif
     QApplication app(argc, argv);
     // Lets the desktop match the windows to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VREX_APP_ID));
-    vrex::qt::Front front(vrex::qt::makePlatformServices());
+    vrex::qt::Front front(std::move(services));
     front.onEnd = [] { QCoreApplication::exit(0); };
     front.start();
     if (front.ended())

@@ -65,7 +65,9 @@ entry=/usr/share/applications/$app_id.desktop
 page=/usr/share/man/man1/$package.1.gz
 for wanted in /usr/bin/$package "$entry" "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" "$page" \
   "$doc/README.md" "$doc/copyright"; do
-  printf '%s\n' "${files[@]}" | grep -qxF "$wanted" || fail "the package lacks $wanted"
+  # grep reads to the end (no -q): an early exit would end printf by SIGPIPE,
+  # which pipefail reports as a missing file.
+  printf '%s\n' "${files[@]}" | grep -xF "$wanted" >/dev/null || fail "the package lacks $wanted"
 done
 strays=$(printf '%s\n' "${files[@]}" | grep -E '^/usr/bin/' | grep -vxF "/usr/bin/$package" || true)
 [ -z "$strays" ] || fail "the package installs programs besides the editor: $strays"

@@ -9,7 +9,7 @@ packages=(
   fonts-liberation2
   libgtest-dev libgmock-dev librapidcheck-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
-  openbox xdotool wmctrl x11-utils
+  openbox xdotool wmctrl x11-utils qt6-gtk-platformtheme
   dpkg-dev file desktop-file-utils man-db
 )
 

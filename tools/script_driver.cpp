@@ -10,8 +10,11 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QTest>
+#include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <istream>
@@ -28,6 +31,7 @@ namespace {
 
 constexpr double StartClock = 36000;
 constexpr double LargestNumber = 1e9;
+constexpr std::size_t MaxLineBytes = 4096;
 
 struct BadLine {
     std::string reason;
@@ -77,6 +81,9 @@ public:
                 canvasMouse(QEvent::MouseButtonPress, point(words), b, b);
             if (command != "down" && !ended())
                 canvasMouse(QEvent::MouseButtonRelease, point(words), b, 0);
+        } else if (command == "dtap") {
+            expectArgs(words, 3, 3);
+            doubleClick(point(words), singleButton(words[3]));
         } else if (command == "formmove") {
             expectArgs(words, 2, 2);
             QWidget* main = front_->window(vrex::MainWindowName);
@@ -153,6 +160,14 @@ private:
         return static_cast<int>(b);
     }
 
+    static Qt::MouseButton singleButton(const std::string& word)
+    {
+        const int b = button(word);
+        if (b != Qt::LeftButton && b != Qt::RightButton && b != Qt::MiddleButton)
+            throw BadLine{"not one button: " + word};
+        return static_cast<Qt::MouseButton>(b);
+    }
+
     static QKeySequence keySequence(const std::string& word)
     {
         const QKeySequence keys = QKeySequence::fromString(QString::fromStdString(word), QKeySequence::PortableText);
@@ -161,8 +176,24 @@ private:
         for (int k = 0; k < keys.count(); ++k) {
             if (keys[k].key() == Qt::Key_unknown)
                 throw BadLine{"not a key: " + word};
+            if (!typeable(keys[k].key()))
+                throw BadLine{"not a key the driver can type: " + word};
         }
         return keys;
+    }
+
+    // QTest types printable ASCII and the named keys of a PC keyboard; any
+    // other key ends the process in a QTest assertion.
+    static bool typeable(Qt::Key key)
+    {
+        const struct {
+            int first;
+            int last;
+        } keys[] = {{Qt::Key_Space, Qt::Key_AsciiTilde}, {Qt::Key_Escape, Qt::Key_Clear},
+                    {Qt::Key_Home, Qt::Key_PageDown},    {Qt::Key_Shift, Qt::Key_ScrollLock},
+                    {Qt::Key_F1, Qt::Key_Direction_L},   {Qt::Key_Direction_R, Qt::Key_Direction_R}};
+        return std::any_of(std::begin(keys), std::end(keys),
+                           [key](const auto& range) { return key >= range.first && key <= range.last; });
     }
 
     // As a user types: to whatever control of the main window has the focus.
@@ -183,6 +214,29 @@ private:
     {
         auto& canvas = front_->canvas();
         sendMouse(&canvas, type, at + QPointF(canvas.drawingArea().topLeft()), button, buttons);
+    }
+
+    // Two clicks at one place, as a window system reports them: to the main
+    // window, not the canvas, so that Qt itself decides from the desktop's
+    // double-click interval and distance that the second press is a double
+    // click, and the window delivers it as one.
+    void doubleClick(QPointF at, Qt::MouseButton button)
+    {
+        auto& canvas = front_->canvas();
+        QWidget* main = front_->window(vrex::MainWindowName);
+        QWindow* window = main->windowHandle();
+        const QPointF local = canvas.mapTo(main, at + QPointF(canvas.drawingArea().topLeft()));
+        const QPointF global = window->mapToGlobal(local);
+        // Milliseconds on QTest's clock, which only goes forward; the pause
+        // after the pair keeps the next pair's first press from joining it.
+        int& stamp = QTest::lastMouseTimestamp;
+        ++stamp;
+        for (int click = 0; click < 2 && !ended(); ++click) {
+            qt_handleMouseEvent(window, local, global, button, button, QEvent::MouseButtonPress, Qt::NoModifier, stamp);
+            qt_handleMouseEvent(window, local, global, Qt::NoButton, button, QEvent::MouseButtonRelease, Qt::NoModifier,
+                                stamp);
+        }
+        stamp += QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
     }
 
     static void sendMouse(QWidget* target, QEvent::Type type, QPointF local, int button, int buttons)
@@ -247,6 +301,24 @@ std::vector<std::string> splitWords(const std::string& line)
     return words;
 }
 
+// One line of the script, at most MaxLineBytes long: a longer line is
+// refused unread, so that a script with no line ends (/dev/zero) cannot fill
+// the memory.
+enum class LineRead { Line, End, TooLong };
+
+LineRead readLine(std::istream& script, std::string& line)
+{
+    line.clear();
+    for (auto c = script.get(); c != std::istream::traits_type::eof(); c = script.get()) {
+        if (c == '\n')
+            return LineRead::Line;
+        if (line.size() == MaxLineBytes)
+            return LineRead::TooLong;
+        line.push_back(static_cast<char>(c));
+    }
+    return line.empty() ? LineRead::End : LineRead::Line;
+}
+
 } // namespace
 
 int runScript(std::istream& script, std::ostream& out, std::ostream& err)
@@ -254,8 +326,13 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err)
     Session session(out);
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    for (LineRead read = readLine(script, line); read != LineRead::End; read = readLine(script, line)) {
         ++number;
+        if (read == LineRead::TooLong) {
+            out.flush();
+            err << "line " << number << ": longer than " << MaxLineBytes << " bytes\n";
+            return 2;
+        }
         const std::vector<std::string> words = splitWords(line);
         if (words.empty())
             continue;
@@ -270,6 +347,11 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err)
             out << "ended\n";
             return 0;
         }
+    }
+    if (script.bad()) {
+        out.flush();
+        err << "line " << number + 1 << ": cannot read the script\n";
+        return 2;
     }
     return 0;
 }

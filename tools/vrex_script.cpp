@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace {
 
@@ -40,15 +39,12 @@ int main(int argc, char** argv)
         std::cerr << "cannot read " << argv[1] << ": it is a folder\n";
         return 2;
     }
-    std::ifstream file(argv[1]);
-    std::ostringstream text;
-    if (file)
-        text << file.rdbuf();
-    if (!file || file.bad()) {
+    // Read line by line as it runs, never whole: a script may be endless.
+    std::ifstream script(argv[1], std::ios::binary);
+    if (!script) {
         std::cerr << "cannot read " << argv[1] << ": " << std::strerror(errno) << "\n";
         return 2;
     }
-    std::istringstream script(text.str());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(filterPlatformNoise);
     QApplication app(argc, argv);

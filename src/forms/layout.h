@@ -77,6 +77,9 @@ struct WindowLayout {
     int width = 0;
     int height = 0;
     std::span<const ControlLayout> controls{};
+    // The control that holds the focus when the window opens; empty: the
+    // first in reading order.
+    std::string_view firstFocus{};
 };
 
 const WindowLayout& mainWindowLayout();   // CAD8frm

@@ -98,6 +98,7 @@ constexpr WindowLayout Main{
     .width = 14430,
     .height = 9090,
     .controls = MainControls,
+    .firstFocus = "Button1_NewRenameLeft_8cbn",
 };
 
 } // namespace

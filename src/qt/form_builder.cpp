@@ -2,8 +2,10 @@
 
 #include "qt/layout_color.h"
 #include "qt/line_control.h"
+#include "qt/list_box.h"
 #include "qt/turned_caption.h"
 #include "qt/wrapping_push_button.h"
+#include "forms/reading_order.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,7 +15,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -129,7 +130,8 @@ QWidget* makeComboBox(const ControlLayout& c, QWidget* window)
 QWidget* makeImage(const ControlLayout& c, QWidget* window)
 {
     auto* image = new QLabel(window);
-    image->setPixmap(turnedCaption(qs(c.turnedText), QSize(pixels(c.width), pixels(c.height)), image->font()));
+    image->setPixmap(turnedCaption(qs(c.turnedText), QSize(pixels(c.width), pixels(c.height)), image->font(),
+                                   image->devicePixelRatioF()));
     return image;
 }
 
@@ -158,7 +160,7 @@ QWidget* makeControl(const ControlLayout& c, QWidget* window)
     case ControlKind::ComboBox: return makeComboBox(c, window);
     // Nothing puts items in a list box, so the view keeps its empty model
     // (single selection is the view's own default).
-    case ControlKind::ListBox: return new QListView(window);
+    case ControlKind::ListBox: return new ListBox(window);
     case ControlKind::CheckBox: {
         auto* box = new QCheckBox(qs(c.caption), window);
         if (c.boxAtRight)
@@ -213,6 +215,22 @@ void applyCommon(QWidget* widget, const ControlLayout& c)
     widget->setEnabled(c.enabled);
 }
 
+// Tab follows the window's reading order rather than the order the controls
+// were built in. Each control moved behind the one before it leaves the first
+// as the window's first stop.
+void setReadingOrder(QWidget* window, const WindowLayout& layout)
+{
+    QWidget* previous = nullptr;
+    for (const ControlLayout* c : vrex::readingOrder(layout.controls)) {
+        QWidget* widget = findControl(window, qs(c->name));
+        if (!widget)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 Qt::WindowFlags windowFlags(vrex::WindowBorder border)
 {
     switch (border) {
@@ -259,6 +277,7 @@ QWidget* buildWindow(const WindowLayout& layout, QWidget* canvasWidget)
     // Lowered last to first, they keep their table order among themselves.
     for (auto it = surface.rbegin(); it != surface.rend(); ++it)
         (*it)->lower();
+    setReadingOrder(window, layout);
 
     window->setGeometry(pixels(layout.left), pixels(layout.top), pixels(layout.width), pixels(layout.height));
     if (layout.border == vrex::WindowBorder::FixedNoControlBox)

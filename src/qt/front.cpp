@@ -5,6 +5,8 @@
 #include "qt/bound_control.h"
 #include "qt/edge_label.h"
 #include "qt/form_builder.h"
+#include "qt/light_palette.h"
+#include "qt/message_label.h"
 #include "qt/screen_fit.h"
 #include "shell/control_table.h"
 #include "shell/event_boundary.h"
@@ -78,6 +80,8 @@ Front::Front(vrex::Services services)
 {
     // END and "Write && End" are the only ways out: closing windows is not one.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Before any window is built: the layouts' system colours are read from it.
+    useLightPalette();
     canvas_ = new PictureCanvas; // owned by the main window once built
     for (const WindowLayout* layout : allWindowLayouts())
         windows_.push_back(LazyWindow{layout, nullptr});
@@ -179,7 +183,7 @@ void Front::mirror()
             const std::string& text = now.*(b.row->text);
             std::string& shown = shownState_.*(b.row->text);
             if (text != shown) {
-                b.label->setText(QString::fromStdString(text));
+                showMessage(*b.label, QString::fromStdString(text));
                 fitEdgeLabel(*b.label);
                 shown = text;
             }
@@ -205,6 +209,12 @@ void Front::showWindow(const std::string& name)
         handle->installEventFilter(this);
     }
     shown_.emplace_back(w);
+    for (const LazyWindow& lazy : windows_)
+        if (lazy.window.get() == w && !lazy.layout->firstFocus.empty())
+            if (QWidget* first =
+                    childNamed(w, QString::fromUtf8(lazy.layout->firstFocus.data(),
+                                                    static_cast<qsizetype>(lazy.layout->firstFocus.size()))))
+                first->setFocus(Qt::OtherFocusReason);
     if (w == mainWindow_) {
         w->raise();
         w->activateWindow();

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace vrex::qt {
@@ -48,9 +50,34 @@ void PictureCanvas::paint(Draw&& draw)
     update(drawingArea());
 }
 
+template <typename Draw>
+void PictureCanvas::paintScreen(Draw&& draw)
+{
+    if (screen_.isNull())
+        return;
+    if (screenPainter_) {
+        draw(*screenPainter_);
+        return;
+    }
+    QPainter painter(&screen_);
+    draw(painter);
+}
+
+// The centre of canvas pixel v falls at (v + 0.5) * ratio on the screen; the
+// screen pixel that holds it stands for it, so that every canvas pixel maps
+// to a whole screen pixel and a line keeps one width along its length.
+double PictureCanvas::onScreen(int v) const { return std::floor((v + 0.5) * screenRatio_); }
+
+int PictureCanvas::widthOnScreen(int width) const
+{
+    return std::max(1, static_cast<int>(std::lround(std::max(width, 1) * screenRatio_)));
+}
+
 void PictureCanvas::BeginPass()
 {
     fitImage();
+    if (!screen_.isNull())
+        screenPainter_.emplace(&screen_);
     passPainter_.emplace(&image_);
     // The painter has detached the image; these are the bits it paints.
     pass_.bits = reinterpret_cast<std::uint32_t*>(image_.bits());
@@ -63,6 +90,7 @@ void PictureCanvas::EndPass()
 {
     pass_ = {};
     passPainter_.reset();
+    screenPainter_.reset();
     update(drawingArea()); // one repaint per pass
 }
 
@@ -81,6 +109,8 @@ const QPen& PictureCanvas::penFor(Long color)
 
 void PictureCanvas::Cls()
 {
+    fitImage();
+    paintScreen([this](QPainter& p) { p.fillRect(screen_.rect(), palette().color(QPalette::Base)); });
     paint([this](QPainter& p) { p.fillRect(image_.rect(), palette().color(QPalette::Base)); });
     current_ = QPoint(0, 0);
 }
@@ -88,6 +118,13 @@ void PictureCanvas::Cls()
 void PictureCanvas::PSet(int x, int y)
 {
     current_ = QPoint(x, y);
+    fitImage();
+    paintScreen([&](QPainter& p) {
+        // Centred as on the canvas: the odd pixel of an even side falls above and left.
+        const int side = widthOnScreen(drawWidth_);
+        const double half = std::floor(side / 2.0);
+        p.fillRect(QRectF(onScreen(x) - half, onScreen(y) - half, side, side), QColor::fromRgb(ForePixel));
+    });
     // Within a pass the painter paints the same memory, so pixels may go there directly.
     if (pass_.bits && plotPoint(pass_, x, y, drawWidth_, ForePixel))
         return;
@@ -104,6 +141,16 @@ void PictureCanvas::LineTo(int x, int y, Long color)
     const QPoint from = current_;
     const QPoint to(x, y);
     current_ = to;
+    fitImage();
+    paintScreen([&](QPainter& p) {
+        const int width = widthOnScreen(drawWidth_);
+        QPen pen(fromRgbLong(color));
+        pen.setWidth(width <= 1 ? 0 : width);
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.drawLine(QPointF(onScreen(from.x()), onScreen(from.y())), QPointF(onScreen(x), onScreen(y)));
+    });
     if (pass_.bits && plotLine(pass_, from.x(), from.y(), x, y, drawWidth_, opaquePixel(color)))
         return;
     paint([&](QPainter& p) {
@@ -119,6 +166,11 @@ void PictureCanvas::paintEvent(QPaintEvent* event)
     if (!area.contains(event->rect()))
         QFrame::paintEvent(event);
     QPainter painter(this);
+    if (!screen_.isNull() && screenRatio_ == devicePixelRatioF()) {
+        // One image pixel to one screen pixel.
+        painter.drawImage(QRectF(QPointF(area.topLeft()), QSizeF(screen_.size()) / screenRatio_), screen_);
+        return;
+    }
     const QRect dirty = event->rect().intersected(area);
     painter.drawImage(dirty, image_, dirty.translated(-area.topLeft()));
 }
@@ -134,12 +186,40 @@ void PictureCanvas::resizeEvent(QResizeEvent* event)
 void PictureCanvas::fitImage()
 {
     const QSize size = drawingArea().size();
-    if (image_.size() == size || passPainter_) // a pass's painter holds the image; the next pass fits it
+    if (passPainter_) // a pass's painter holds the images; the next pass fits them
+        return;
+    fitScreenImage();
+    if (image_.size() == size)
         return;
     QImage resized(size, QImage::Format_RGB32);
     resized.fill(palette().color(QPalette::Base));
     QPainter(&resized).drawImage(0, 0, image_);
     image_ = resized;
+}
+
+// Moved to a screen of another pixel ratio, the screen's image starts as the
+// canvas image enlarged until the core next draws.
+void PictureCanvas::fitScreenImage()
+{
+    const double ratio = devicePixelRatioF();
+    if (ratio == 1) {
+        screen_ = QImage();
+        screenRatio_ = 1;
+        return;
+    }
+    const QSize area = drawingArea().size();
+    const QSize size(static_cast<int>(std::ceil(area.width() * ratio)),
+                     static_cast<int>(std::ceil(area.height() * ratio)));
+    if (screen_.size() == size && screenRatio_ == ratio)
+        return;
+    QImage resized(size, QImage::Format_RGB32);
+    resized.fill(palette().color(QPalette::Base));
+    if (screenRatio_ == ratio && !screen_.isNull())
+        QPainter(&resized).drawImage(0, 0, screen_);
+    else
+        QPainter(&resized).drawImage(QRectF(0, 0, area.width() * ratio, area.height() * ratio), image_);
+    screen_ = resized;
+    screenRatio_ = ratio;
 }
 
 void PictureCanvas::deliver(PointerEvent::Kind kind, int button, const QMouseEvent* event)
@@ -165,5 +245,10 @@ void PictureCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
     deliver(PointerEvent::Kind::Up, static_cast<int>(event->button()), event);
 }
+
+// The second press of a double click comes as this event instead of a press
+// (Qt's default would pass it on as one). The canvas has no double click: the
+// press is dropped, and its release still comes as an ordinary release.
+void PictureCanvas::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 } // namespace vrex::qt

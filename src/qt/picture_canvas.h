@@ -1,6 +1,8 @@
 #pragma once
 // The canvas CAD8pic: a sunken 2-pixel frame around a QImage that keeps what
-// is drawn (persistent drawing); paintEvent only copies the image.
+// is drawn (persistent drawing); paintEvent only copies the image. On a
+// screen whose pixels are not the canvas's, a second image keeps the same
+// picture drawn at the screen's own pixels, and that one is shown.
 
 #include "plotting/canvas.h"
 #include "plotting/span_raster.h"
@@ -38,7 +40,10 @@ public:
 
     // Drawing area in widget coordinates.
     QRect drawingArea() const { return contentsRect(); }
+    // The picture in canvas pixels, whatever the screen.
     const QImage& image() const { return image_; }
+    // What the screen shows, at its own pixels; null while they are the canvas's.
+    const QImage& screenImage() const { return screen_; }
 
     void Cls() override;
     void PSet(int x, int y) override;
@@ -63,18 +68,29 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     // The pass's painter, or a short-lived one for a primitive outside a pass.
     template <typename Draw>
     void paint(Draw&& draw);
-    // Keeps the image the size of the drawing area, the drawing kept.
+    // The same on the screen's image, in its pixels, where there is one.
+    template <typename Draw>
+    void paintScreen(Draw&& draw);
+    // Keeps the images the size of the drawing area, the drawing kept.
     void fitImage();
+    void fitScreenImage();
+    // A canvas pixel's centre, and a pen width, in the screen's pixels.
+    double onScreen(int v) const;
+    int widthOnScreen(int width) const;
     const QPen& penFor(Long color);
     void deliver(PointerEvent::Kind kind, int button, const QMouseEvent* event);
 
     QImage image_;
     std::optional<QPainter> passPainter_;
+    QImage screen_;
+    double screenRatio_ = 1;
+    std::optional<QPainter> screenPainter_;
     // The pass's pixels, fetched once the painter holds the image; no bits outside a pass.
     vrex::PixelBuffer pass_;
     // The last line pen, kept so that a run of lines of one colour and width

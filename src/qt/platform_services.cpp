@@ -5,10 +5,13 @@
 #include <QTime>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <utility>
 
 namespace vrex::qt {
 
@@ -56,6 +59,38 @@ int createTemporary(const std::string& path, std::string& tempPath)
     return -1;
 }
 
+// The file a chain of symbolic links finally names (path itself when it is
+// no link), so that the new file replaces that one and the links stay; a
+// link that names nothing yet names the file to create. Sets errno and
+// returns nothing for a loop.
+std::optional<std::string> finalTarget(std::string path)
+{
+    constexpr int MostLinks = 40; // as the kernel follows
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path; // whatever stops lstat stops the write too, with its reason
+        if (links == MostLinks) {
+            errno = ELOOP;
+            return std::nullopt;
+        }
+        std::string target(static_cast<std::size_t>(st.st_size) + 1, '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n < 0)
+            return std::nullopt;
+        if (static_cast<std::size_t>(n) == target.size())
+            continue; // the link changed under us: read it again
+        target.resize(static_cast<std::size_t>(n));
+        const std::size_t slash = path.find_last_of('/');
+        if (target.starts_with('/') || slash == std::string::npos) {
+            path = std::move(target);
+        } else {
+            path.resize(slash + 1); // the link's folder
+            path += target;
+        }
+    }
+}
+
 void syncFolderOf(const std::string& path)
 {
     const std::size_t slash = path.find_last_of('/');
@@ -71,10 +106,15 @@ void syncFolderOf(const std::string& path)
 
 // The path is used byte for byte: a profile folder whose name is not valid
 // text must still be reached, which a path made into a QString cannot do.
+// An export file that is a symbolic link is written through it.
 // Every step that can meet a full disk (the writes, the flush to the disk,
 // the close) is checked before the new file takes the old one's place.
-std::optional<std::string> writeWholeFile(const std::string& path, const std::string& content)
+std::optional<std::string> writeWholeFile(const std::string& named, const std::string& content)
 {
+    const std::optional<std::string> target = finalTarget(named);
+    if (!target)
+        return reasonOf(errno);
+    const std::string& path = *target;
     std::string tempPath;
     const int fd = createTemporary(path, tempPath);
     if (fd < 0)
@@ -100,6 +140,12 @@ std::optional<std::string> writeWholeFile(const std::string& path, const std::st
 
 vrex::Services makePlatformServices()
 {
+#ifdef SIGXFSZ
+    // A write past the file-size limit (ulimit -f) must fail with EFBIG like
+    // any other failed write; the signal's default would end the program and
+    // lose the drawing.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     vrex::Services services;
     services.timeOfDay = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; };
     services.environment = [](const std::string& name) -> std::optional<std::string> {

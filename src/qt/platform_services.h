@@ -7,6 +7,7 @@
 
 namespace vrex::qt {
 
+// Also sets the process to ignore SIGXFSZ, which the writer depends on.
 vrex::Services makePlatformServices();
 
 // Writes content to path whole: the old file stays intact unless the new one

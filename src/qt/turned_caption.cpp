@@ -7,11 +7,15 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <cmath>
+
 namespace vrex::qt {
 
-QPixmap turnedCaption(const QString& text, QSize size, const QFont& font)
+QPixmap turnedCaption(const QString& text, QSize size, const QFont& font, double devicePixelRatio)
 {
-    QPixmap picture(size);
+    QPixmap picture(QSize(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
+                          static_cast<int>(std::ceil(size.height() * devicePixelRatio))));
+    picture.setDevicePixelRatio(devicePixelRatio);
     picture.fill(layoutColor(vrex::PanelColor, QPalette()));
 
     // Turned, the picture's height is the run of the text and its width the

@@ -1,7 +1,8 @@
 #pragma once
 // The axis-caption pictures: a caption drawn a quarter turn, reading from
 // bottom to top, in dark text on the panel colour, in the given font at the
-// size that fits.
+// size that fits, drawn at the given device pixel ratio so that a HiDPI
+// screen shows it sharp.
 
 #include <QFont>
 #include <QPixmap>
@@ -10,6 +11,6 @@
 
 namespace vrex::qt {
 
-QPixmap turnedCaption(const QString& text, QSize size, const QFont& font);
+QPixmap turnedCaption(const QString& text, QSize size, const QFont& font, double devicePixelRatio = 1);
 
 } // namespace vrex::qt

@@ -3,21 +3,26 @@
 # at 1920 x 1080, a real window manager (openbox), real close requests and
 # real clicks.
 #
-#   desktop_test.sh EDITOR DRIVER
+#   desktop_test.sh EDITOR DRIVER QT_TESTS
 #
 # At 1366 x 768: every window lies wholly on the screen; close requests (the
 # window manager's close, Alt+F4) to the main window and the cross-section
 # panel are refused; the map and list windows close and the program keeps
 # running; clicks digitise a line and "Write && End" writes exactly that line
 # to the documents folder. At 1920 x 1080: the windows open at their designed
-# places.
+# places. Under a dark GTK theme at 1366 x 768: the same line is drawn and
+# written through real clicks, and the Qt tests' contrast checks pass on the
+# desktop's own dark palette.
 set -uo pipefail
 
 editor=$(realpath "$1")
 driver=$(realpath "$2")
+qt_tests=$(realpath "$3")
 for tool in Xvfb openbox xdotool wmctrl xprop xwininfo; do
   command -v "$tool" >/dev/null || { echo "missing $tool: run tools/install-deps.sh"; exit 1; }
 done
+dpkg-query -W -f='${Status}' qt6-gtk-platformtheme 2>/dev/null | grep -q "install ok installed" ||
+  { echo "missing qt6-gtk-platformtheme: run tools/install-deps.sh"; exit 1; }
 
 work=$(mktemp -d)
 pids=()
@@ -132,6 +137,44 @@ click_in() { # title x y
   sleep 0.2
 }
 
+# Digitises a line through real clicks, writes it with "Write && End" and
+# compares the file with the same line drawn through the driver.
+draw_and_write() {
+  # The canvas's drawing area starts at (56, 128) of the main window; the
+  # command row is at y 98 to 120.
+  click_in "Vrex graphics" 68 109 # "Add a new line"
+  for p in "120 45" "300 60" "260 190"; do
+    read -r px py <<<"$p"
+    click_in "Vrex graphics" $((56 + px)) $((128 + py))
+  done
+  click_in "Vrex graphics" 351 109 # "Done adding Line"
+  click_in "Vrex --- Cross section" 749 225 # "Write && End"
+  within 10 eval '! kill -0 "$editor_pid" 2>/dev/null' || fail "\"Write && End\" did not end the program"
+  wait "$editor_pid"
+  local status=$?
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+  rm -rf "$work/expected"
+  mkdir -p "$work/expected/My Documents"
+  cat >"$work/one_line.vrs" <<'EOF'
+click Button1_NewRenameLeft_8cbn
+tap 120 45 1
+tap 300 60 1
+tap 260 190 1
+click Button3_EditDone_8cbn
+click End8cbn
+EOF
+  (USERPROFILE="$work/expected" QT_QPA_PLATFORM=offscreen "$driver" "$work/one_line.vrs" >/dev/null)
+  local written="$HOME/Documents/Vrex-CAD-float.csv"
+  if [ ! -f "$written" ]; then
+    fail "no export file in $HOME/Documents"
+  elif ! cmp -s "$work/expected/My Documents/Vrex-CAD-float.csv" "$written"; then
+    fail "the export file is not the drawn line"
+    diff <(tr -d '\r' <"$work/expected/My Documents/Vrex-CAD-float.csv") <(tr -d '\r' <"$written") | head -20
+  fi
+  rm -f "$written"
+}
+
 # --- A laptop's screen -------------------------------------------------------
 start_desktop 1366x768
 start_editor
@@ -156,38 +199,7 @@ within 5 eval '[ -z "$(window_id "Vrex --- Map ")" ] && [ -z "$(window_id "List 
 sleep 0.5
 kill -0 "$editor_pid" 2>/dev/null || fail "the program ended when windows were closed"
 
-# Digitise a line through real clicks: the canvas's drawing area starts at
-# (56, 128) of the main window; the command row is at y 98 to 120.
-click_in "Vrex graphics" 68 109 # "Add a new line"
-for p in "120 45" "300 60" "260 190"; do
-  read -r px py <<<"$p"
-  click_in "Vrex graphics" $((56 + px)) $((128 + py))
-done
-click_in "Vrex graphics" 351 109 # "Done adding Line"
-click_in "Vrex --- Cross section" 749 225 # "Write && End"
-within 10 eval '! kill -0 "$editor_pid" 2>/dev/null' || fail "\"Write && End\" did not end the program"
-wait "$editor_pid"
-status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
-
-# The same line drawn through the driver gives the file to expect.
-mkdir -p "$work/expected/My Documents"
-cat >"$work/one_line.vrs" <<'EOF'
-click Button1_NewRenameLeft_8cbn
-tap 120 45 1
-tap 300 60 1
-tap 260 190 1
-click Button3_EditDone_8cbn
-click End8cbn
-EOF
-(USERPROFILE="$work/expected" QT_QPA_PLATFORM=offscreen "$driver" "$work/one_line.vrs" >/dev/null)
-written="$HOME/Documents/Vrex-CAD-float.csv"
-if [ ! -f "$written" ]; then
-  fail "no export file in $HOME/Documents"
-elif ! cmp -s "$work/expected/My Documents/Vrex-CAD-float.csv" "$written"; then
-  fail "the export file is not the drawn line"
-  diff <(tr -d '\r' <"$work/expected/My Documents/Vrex-CAD-float.csv") <(tr -d '\r' <"$written") | head -20
-fi
+draw_and_write
 stop_desktop
 
 # --- A screen where the designed places fit --------------------------------
@@ -195,6 +207,19 @@ start_desktop 1920x1080
 start_editor
 check_on_screen 1920 1080
 check_designed_places
+stop_desktop
+
+# --- A dark desktop theme ---------------------------------------------------
+start_desktop 1366x768
+export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+start_editor
+check_on_screen 1366 768
+draw_and_write
+VREX_DESKTOP_PALETTE=1 "$qt_tests" --gtest_filter='DarkDesktop.*' >"$work/dark.log" 2>&1 || {
+  fail "the windows are not readable under the dark theme"
+  grep -E 'Failure|Expected|Which is|FAILED|palette| on #' "$work/dark.log" | head -30
+}
+unset QT_QPA_PLATFORMTHEME GTK_THEME
 stop_desktop
 
 [ "$failed" -eq 0 ] && echo "desktop test passed"

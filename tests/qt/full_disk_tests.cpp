@@ -139,8 +139,11 @@ TEST_F(FullDisk, AFullFileSystemKeepsTheEarlierFileAndTheDrawing)
     writeFailsThenSucceeds(ENOSPC, [this] { ASSERT_EQ(::unlink((documents + "/filler").c_str()), 0); });
 }
 
+// The program starts with SIGXFSZ at its default, as a shell leaves it, whose
+// action would end the process at the first write past the limit.
 TEST_F(FullDisk, AFileSizeLimitKeepsTheEarlierFileAndTheDrawing)
 {
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_DFL);
     writeFile(exportPath, earlierFile);
     startProgram();
     drawLine();
@@ -149,7 +152,6 @@ TEST_F(FullDisk, AFileSizeLimitKeepsTheEarlierFileAndTheDrawing)
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit tight = saved;
     tight.rlim_cur = 100; // far less than the drawing's file
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
     writeFailsThenSucceeds(EFBIG, [&saved] { ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0); });
     ::setrlimit(RLIMIT_FSIZE, &saved);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # vrex-script refuses what it cannot read or run: a folder, a file it may not
-# read, a number that is not finite or beyond range. Each is exit 2 with the
+# read, a number that is not finite or beyond range, a key it cannot type, a
+# line too long. Each is exit 2 with the
 # reason on stderr, and nothing of the script runs.
 set -uo pipefail
 
@@ -43,6 +44,28 @@ clock 1e400|number out of range: 1e400
 advance -2e9|number out of range: -2e9
 formmove 1000000001 3|number out of range: 1000000001
 move 1,5 2|not a number: 1,5
+dtap 10 10 3|not one button: 3
 CASES
+
+# Keys QTest cannot type (outside ASCII and the named keys) are refused, not
+# an assertion that ends the driver.
+for key in € é Ctrl+€; do
+  printf 'key %s\ndump\n' "$key" >"$work/bad.vrs"
+  expect "key $key" "line 1: not a key the driver can type: $key" "$work/bad.vrs"
+done
+
+# The script is read line by line: a line of 4,096 bytes is read, a longer one
+# refused without being echoed, even when it never ends.
+{ printf '#%4095s\n' '' | tr ' ' x; echo nope; } >"$work/long.vrs"
+expect "a line of 4096 bytes" "line 2: unknown command nope" "$work/long.vrs"
+{ echo '# fine'; printf '%4097s\n' '' | tr ' ' x; echo dump; } >"$work/long.vrs"
+expect "a line of 4097 bytes" "line 2: longer than 4096 bytes" "$work/long.vrs"
+# A driver that read it whole would fill the memory: bound it (not under
+# AddressSanitizer, which reserves far more address space than it uses).
+(
+  ldd "$driver" | grep -q libasan || ulimit -v 4000000
+  expect "/dev/zero" "line 1: longer than 4096 bytes" /dev/zero
+  exit $failed
+) || failed=1
 
 exit $failed
