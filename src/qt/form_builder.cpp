@@ -1,11 +1,11 @@
 #include "qt/form_builder.h"
 
+#include "forms/reading_order.h"
 #include "qt/layout_color.h"
 #include "qt/line_control.h"
 #include "qt/list_box.h"
 #include "qt/turned_caption.h"
 #include "qt/wrapping_push_button.h"
-#include "forms/reading_order.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 
 #include "started_front.h"
 
-#include "state/editor.h"
 #include "forms/layout.h"
+#include "state/editor.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>

@@ -4,9 +4,9 @@
 
 #include "started_front.h"
 
-#include "qt/front.h"
 #include "forms/layout.h"
 #include "forms/reading_order.h"
+#include "qt/front.h"
 
 #include <QApplication>
 #include <QImage>

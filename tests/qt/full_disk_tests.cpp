@@ -4,27 +4,27 @@
 // room: a real full file system (a small tmpfs, which needs root) and a
 // file-size limit (any user).
 
+#include "started_front.h"
+
 #include "export/cad_export.h"
-#include "qt/front.h"
 #include "qt/platform_services.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
-#include <QLabel>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vrex::qt {
 namespace {
@@ -67,51 +67,46 @@ protected:
             ::umount2(documents.c_str(), MNT_DETACH);
     }
 
+    // The real platform's services, writing into the test's profile folder.
     void startProgram()
     {
         Services services = makePlatformServices();
-        services.timeOfDay = [] { return 36000.0; };
         const std::string folder = profile.path().toStdString();
         services.environment = [folder](const std::string& name) -> std::optional<std::string> {
             if (name == "USERPROFILE")
                 return folder;
             return std::nullopt;
         };
-        front = std::make_unique<Front>(std::move(services));
-        front->start();
-        QApplication::processEvents();
+        started.emplace(std::move(services));
     }
-
-    void click(const char* control) { QTest::mouseClick(front->findControl(control), Qt::LeftButton); }
 
     void drawLine()
     {
-        click("Button1_NewRenameLeft_8cbn");
-        for (const QPoint p : {QPoint(120, 45), QPoint(300, 60), QPoint(260, 190)})
-            QTest::mouseClick(&front->canvas(), Qt::LeftButton, Qt::NoModifier,
-                              p + front->canvas().drawingArea().topLeft());
-        click("Button3_EditDone_8cbn");
+        started->click("Button1_NewRenameLeft_8cbn");
+        for (const auto& [x, y] : {std::pair{120, 45}, std::pair{300, 60}, std::pair{260, 190}})
+            started->tapCanvas(x, y);
+        started->click("Button3_EditDone_8cbn");
     }
-
-    QString prompt() const { return qobject_cast<QLabel*>(front->findControl("UserMustSee8lbl"))->text(); }
 
     // Writes on a disk without room, checks that nothing is lost, then
     // frees the room and writes again.
     void writeFailsThenSucceeds(int expectedError, const std::function<void()>& makeRoom)
     {
         const std::string earlier = readFile(exportPath);
-        const std::string drawing = buildCadExportText(front->editor().store);
-        click("End8cbn");
-        EXPECT_FALSE(front->ended());
-        EXPECT_EQ(prompt().toStdString(), "Could not write " + exportPath + ": " + std::strerror(expectedError));
+        const std::string drawing = buildCadExportText(started->front->editor().store);
+        started->click("End8cbn");
+        EXPECT_FALSE(started->front->ended());
+        EXPECT_EQ(started->text("UserMustSee8lbl").toStdString(),
+                  "Could not write " + exportPath + ": " + std::strerror(expectedError));
         EXPECT_EQ(readFile(exportPath), earlier);
-        EXPECT_EQ(buildCadExportText(front->editor().store), drawing);
+        EXPECT_EQ(buildCadExportText(started->front->editor().store), drawing);
         EXPECT_EQ(QDir(QString::fromStdString(documents)).entryList(QDir::Files).size(), qsizetype(mounted ? 2 : 1))
             << "a half-written file was left behind";
 
         makeRoom();
-        click("End8cbn");
-        EXPECT_TRUE(front->ended());
+        started->click("End8cbn");
+        EXPECT_TRUE(started->front->ended());
+        EXPECT_EQ(started->ends, 1);
         EXPECT_EQ(readFile(exportPath), drawing);
     }
 
@@ -119,7 +114,7 @@ protected:
     std::string documents;
     std::string exportPath;
     bool mounted = false;
-    std::unique_ptr<Front> front;
+    std::optional<support::StartedFront> started;
     // An earlier export file, longer than the new one.
     const std::string earlierFile = std::string("earlier export\r\n") + std::string(3000, 'e');
 };

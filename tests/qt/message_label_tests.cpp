@@ -4,8 +4,8 @@
 
 #include "started_front.h"
 
-#include "qt/platform_services.h"
 #include "forms/layout.h"
+#include "qt/platform_services.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <iomanip>
 #include <iostream>
 #include <optional>
@@ -268,16 +269,7 @@ public:
     // afterwards, or "".
     std::string deliver(const Step& s)
     {
-        // Only a delivered call changes the store, so the last export is still current.
-        const std::string exportBefore = std::move(lastExport_);
-        const int linesBefore = editor.store.CadLineCount;
-        const int verticesBefore = totalVertices(editor.store);
-        const bool addingBefore = editor.modes.AddingLine;
-        const bool zoomArmedBefore = editor.zoom.ZoomArmed;
-        const std::size_t offeredBefore = offered_.size();
-        const SlotPositions positionsBefore = slotPositions(editor.store);
-        const bool draggingBefore = editor.modes.DraggingPoint;
-
+        const Before before = takeBefore();
         const auto i = [](int v) { return static_cast<Integer>(v); };
         const auto f = [](double v) { return static_cast<Single>(v); };
         const bool clean = handleEvent(editor, [&] {
@@ -291,79 +283,24 @@ public:
             }
         });
         canvas.clearLog(); // nothing reads the log here; it only costs time
-
         if (!clean)
             return "a fault reached the event boundary: " + editor.controls.UserMustSee;
-        if (endCalls_ != 0)
-            return "the program ended although the file could not be written";
-        if (std::string broken = checkStoreInvariants(editor.store); !broken.empty())
-            return "store: " + broken;
-        std::string text;
-        try {
-            text = buildCadExportText(editor.store);
-        } catch (const RuntimeFault& fault) {
-            return std::string("building the export faulted: ") + fault.what();
-        }
-        lastExport_ = text;
-        ExportedDrawing file;
-        if (std::string bad = readExport(text, file); !bad.empty())
-            return "export unreadable: " + bad;
-        if (std::string differs = compareWithStore(file, editor.store); !differs.empty())
-            return differs;
 
-        // Only the vertex picked up moves, only while it is dragged, and only
-        // to the pointer. Slots never move between vertices, so a slot names
-        // one vertex for as long as it stays in the drawing. Undo and Redo
-        // put vertices back where they were; the properties below pin them.
-        const bool historyStep = isHistoryStep(s);
-        const SlotPositions positions = slotPositions(editor.store);
-        for (int slot = 1; slot <= MaxPoolPoints && !historyStep; ++slot) {
-            const auto& was = positionsBefore[static_cast<std::size_t>(slot)];
-            const auto& now = positions[static_cast<std::size_t>(slot)];
-            if (!was || !now || (was->X == now->X && was->Y == now->Y))
-                continue;
-            const std::string moved = "the vertex in slot " + std::to_string(slot) + " moved from " +
-                                      std::to_string(was->X) + "," + std::to_string(was->Y) + " to " +
-                                      std::to_string(now->X) + "," + std::to_string(now->Y);
-            if (!draggingBefore || slot != dragSlot_)
-                return moved + ", but the vertex picked up is " +
-                       (draggingBefore && dragSlot_ ? "in slot " + std::to_string(dragSlot_) : std::string("none"));
-            if (now->X != editor.mouse.MouseX || now->Y != editor.mouse.MouseY)
-                return moved + ", not to the pointer";
+        // In this order: a later check reads what an earlier one found sound.
+        using Check = std::string (Session::*)(const Step&, const Before&);
+        static constexpr std::pair<const char*, Check> checks[] = {
+            {"the program goes on", &Session::programGoesOn},
+            {"the store keeps its invariants", &Session::storeSound},
+            {"the export reads back as the store", &Session::exportTrue},
+            {"only the vertex picked up moves, to the pointer", &Session::onlyThePickedVertexMoves},
+            {"a refused write keeps the drawing", &Session::refusedWriteKeepsTheDrawing},
+        };
+        for (const auto& [name, check] : checks) {
+            if (std::string problem = (this->*check)(s, before); !problem.empty())
+                return std::string(name) + ": " + problem;
         }
-        // A click that leaves a drag going has picked up the vertex the drag
-        // registers name (or kept the one it had).
-        if (!editor.modes.DraggingPoint)
-            dragSlot_ = 0;
-        else if (s.kind == Kind::CanvasDown)
-            dragSlot_ = namedDragSlot(editor);
-
-        if (s.kind == Kind::Click && s.control == Control::WriteAndEnd) {
-            if (offered_.size() != offeredBefore + 1 || offered_.back() != text)
-                return "the writer was not offered the export of the drawing";
-            if (text != exportBefore)
-                return "a refused write changed the drawing";
-            reached_.writeRefused = 1;
-        }
-
-        const ModeFlags& m = editor.modes;
-        const std::string& prompt = editor.controls.UserMustSee;
-        const int vertices = totalVertices(editor.store);
-        reached_.undone |= historyStep && editor.controls.ConcludingInfo == UndoneMessage;
-        reached_.redone |= historyStep && editor.controls.ConcludingInfo == RedoneMessage;
-        if (historyStep)
-            return {};
-        reached_.pointEditing |= m.PointEditing;
-        reached_.dragging |= m.DraggingPoint;
-        reached_.vertexInserted |= s.kind == Kind::CanvasDown && !addingBefore && vertices > verticesBefore;
-        reached_.vertexDeleted |= s.kind == Kind::CanvasDown && vertices < verticesBefore;
-        reached_.vertexMoved |=
-            vertices == verticesBefore && editor.store.CadLineCount == linesBefore && text != exportBefore;
-        reached_.lineDeleted |= editor.store.CadLineCount < linesBefore;
-        reached_.zoomApplied |= zoomArmedBefore && !editor.zoom.ZoomArmed && editor.mouse.MouseButton == 1;
-        reached_.vertexLimit |= prompt.rfind("too many Line points", 0) == 0;
-        reached_.poolFull |= prompt == PoolFullMessage;
-        reached_.lineLimit |= prompt.rfind("Too many general Lines", 0) == 0;
+        followTheDrag(s);
+        noteReached(s, before);
         return {};
     }
 
@@ -378,6 +315,118 @@ public:
     Editor editor{canvas};
 
 private:
+    // The moment before a step, as the checks compare with it.
+    struct Before {
+        std::string exportText; // still current: only a delivered call changes the store
+        int lines = 0;
+        int vertices = 0;
+        bool adding = false;
+        bool zoomArmed = false;
+        bool dragging = false;
+        std::size_t offered = 0;
+        SlotPositions positions;
+    };
+
+    Before takeBefore()
+    {
+        return {std::move(lastExport_),  editor.store.CadLineCount,  totalVertices(editor.store),
+                editor.modes.AddingLine, editor.zoom.ZoomArmed,      editor.modes.DraggingPoint,
+                offered_.size(),         slotPositions(editor.store)};
+    }
+
+    std::string programGoesOn(const Step&, const Before&)
+    {
+        return endCalls_ != 0 ? "it ended although the file could not be written" : "";
+    }
+
+    std::string storeSound(const Step&, const Before&) { return checkStoreInvariants(editor.store); }
+
+    // The export records of the moment read back as exactly the lines and
+    // vertices the store holds; kept for the next step's comparisons.
+    std::string exportTrue(const Step&, const Before&)
+    {
+        try {
+            lastExport_ = buildCadExportText(editor.store);
+        } catch (const RuntimeFault& fault) {
+            return std::string("building it faulted: ") + fault.what();
+        }
+        ExportedDrawing file;
+        if (std::string bad = readExport(lastExport_, file); !bad.empty())
+            return "unreadable: " + bad;
+        return compareWithStore(file, editor.store);
+    }
+
+    // Only the vertex picked up moves, only while it is dragged, and only to
+    // the pointer. Slots never move between vertices, so a slot names one
+    // vertex for as long as it stays in the drawing. Undo and Redo put
+    // vertices back where they were; the properties below pin them.
+    std::string onlyThePickedVertexMoves(const Step& s, const Before& before)
+    {
+        if (isHistoryStep(s))
+            return {};
+        const SlotPositions positions = slotPositions(editor.store);
+        for (int slot = 1; slot <= MaxPoolPoints; ++slot) {
+            const auto& was = before.positions[static_cast<std::size_t>(slot)];
+            const auto& now = positions[static_cast<std::size_t>(slot)];
+            if (!was || !now || (was->X == now->X && was->Y == now->Y))
+                continue;
+            const std::string moved = "the vertex in slot " + std::to_string(slot) + " moved from " +
+                                      std::to_string(was->X) + "," + std::to_string(was->Y) + " to " +
+                                      std::to_string(now->X) + "," + std::to_string(now->Y);
+            if (!before.dragging || slot != dragSlot_)
+                return moved + ", but the vertex picked up is " +
+                       (before.dragging && dragSlot_ ? "in slot " + std::to_string(dragSlot_) : std::string("none"));
+            if (now->X != editor.mouse.MouseX || now->Y != editor.mouse.MouseY)
+                return moved + ", not to the pointer";
+        }
+        return {};
+    }
+
+    std::string refusedWriteKeepsTheDrawing(const Step& s, const Before& before)
+    {
+        if (s.kind != Kind::Click || s.control != Control::WriteAndEnd)
+            return {};
+        if (offered_.size() != before.offered + 1 || offered_.back() != lastExport_)
+            return "the writer was not offered the export of the drawing";
+        if (lastExport_ != before.exportText)
+            return "the drawing changed";
+        reached_.writeRefused = 1;
+        return {};
+    }
+
+    // A click that leaves a drag going has picked up the vertex the drag
+    // registers name (or kept the one it had).
+    void followTheDrag(const Step& s)
+    {
+        if (!editor.modes.DraggingPoint)
+            dragSlot_ = 0;
+        else if (s.kind == Kind::CanvasDown)
+            dragSlot_ = namedDragSlot(editor);
+    }
+
+    void noteReached(const Step& s, const Before& before)
+    {
+        const ModeFlags& m = editor.modes;
+        const std::string& prompt = editor.controls.UserMustSee;
+        const int vertices = totalVertices(editor.store);
+        const bool historyStep = isHistoryStep(s);
+        reached_.undone |= historyStep && editor.controls.ConcludingInfo == UndoneMessage;
+        reached_.redone |= historyStep && editor.controls.ConcludingInfo == RedoneMessage;
+        if (historyStep)
+            return;
+        reached_.pointEditing |= m.PointEditing;
+        reached_.dragging |= m.DraggingPoint;
+        reached_.vertexInserted |= s.kind == Kind::CanvasDown && !before.adding && vertices > before.vertices;
+        reached_.vertexDeleted |= s.kind == Kind::CanvasDown && vertices < before.vertices;
+        reached_.vertexMoved |= vertices == before.vertices && editor.store.CadLineCount == before.lines &&
+                                lastExport_ != before.exportText;
+        reached_.lineDeleted |= editor.store.CadLineCount < before.lines;
+        reached_.zoomApplied |= before.zoomArmed && !editor.zoom.ZoomArmed && editor.mouse.MouseButton == 1;
+        reached_.vertexLimit |= prompt.rfind("too many Line points", 0) == 0;
+        reached_.poolFull |= prompt == PoolFullMessage;
+        reached_.lineLimit |= prompt.rfind("Too many general Lines", 0) == 0;
+    }
+
     void press(Control c)
     {
         switch (c) {
@@ -539,26 +588,34 @@ void runSequence(const std::vector<Event>& events, bool honourDisabled, Reached*
 
 // ------------------------------------------------------------ properties
 
+// RapidCheck sets how many runs a property gets only through its detail
+// namespace, which is not its public interface; both properties whose run
+// count matters go through here. Fails the test with RapidCheck's report of
+// the shrunk case; returns how many runs passed.
+int checkProperty(const char* id, const char* description, int minRuns, const std::function<void()>& property)
+{
+    rc::detail::TestParams params = rc::detail::configuration().testParams;
+    params.maxSuccess = std::max(params.maxSuccess, minRuns);
+    params.maxSize = MaxEvents;
+    rc::detail::TestMetadata metadata;
+    metadata.id = id;
+    metadata.description = description;
+    const auto result = rc::detail::checkTestable(property, metadata, params);
+    std::ostringstream message;
+    rc::detail::printResultMessage(result, message);
+    EXPECT_TRUE(result.is<rc::detail::SuccessResult>()) << message.str();
+    return result.is<rc::detail::SuccessResult>() ? result.get<rc::detail::SuccessResult>().numSuccess : 0;
+}
+
 // The run count is set here rather than left to RC_PARAMS, so that CI always
 // sees at least 2000 sequences; a seed given in RC_PARAMS still applies.
 TEST(RandomSequences, TwoThousandSequencesKeepTheStoreSoundAndTheExportTrue)
 {
-    rc::detail::TestParams params = rc::detail::configuration().testParams;
-    params.maxSuccess = std::max(params.maxSuccess, MinSequences);
-    params.maxSize = MaxEvents;
-
-    rc::detail::TestMetadata metadata;
-    metadata.id = "RandomSequences/TwoThousandSequencesKeepTheStoreSoundAndTheExportTrue";
-    metadata.description = "event sequences, disabled buttons ignoring their clicks";
-
     Reached reached;
-    const auto result =
-        rc::detail::checkTestable([&reached] { runSequence(*eventSequence(), true, &reached); }, metadata, params);
-
-    std::ostringstream message;
-    rc::detail::printResultMessage(result, message);
-    ASSERT_TRUE(result.is<rc::detail::SuccessResult>()) << message.str();
-    EXPECT_GE(result.get<rc::detail::SuccessResult>().numSuccess, MinSequences);
+    const int runs = checkProperty("RandomSequences/TwoThousandSequencesKeepTheStoreSoundAndTheExportTrue",
+                                   "event sequences, disabled buttons ignoring their clicks", MinSequences,
+                                   [&reached] { runSequence(*eventSequence(), true, &reached); });
+    ASSERT_GE(runs, MinSequences);
     std::cout << reached << "\n";
     // A generator that no longer reaches the editing code would pass quietly.
     EXPECT_GT(reached.dragging, 0);
@@ -582,21 +639,12 @@ RC_GTEST_PROP(RandomSequences, HandlersCalledWhileDisabledKeepTheStoreSound, ())
 // gives back the drawing before the change, Redo the drawing before the Undo.
 TEST(RandomSequences, UndoAndRedoRightAfterEachChangeGiveBackTheDrawingsBeforeThem)
 {
-    rc::detail::TestParams params = rc::detail::configuration().testParams;
-    // Edits of vertices are the rarest changes: enough runs that they come up.
-    params.maxSuccess = std::max(params.maxSuccess, 400);
-    params.maxSize = MaxEvents;
-    rc::detail::TestMetadata metadata;
-    metadata.id = "RandomSequences/UndoAndRedoRightAfterEachChangeGiveBackTheDrawingsBeforeThem";
-    metadata.description = "event sequences, each change undone and redone at once";
-
     ChangesChecked changes;
-    const auto result = rc::detail::checkTestable(
-        [&changes] { runSequence(*eventSequence(), true, nullptr, &changes); }, metadata, params);
-
-    std::ostringstream message;
-    rc::detail::printResultMessage(result, message);
-    ASSERT_TRUE(result.is<rc::detail::SuccessResult>()) << message.str();
+    // Edits of vertices are the rarest changes: enough runs that they come up.
+    const int runs = checkProperty("RandomSequences/UndoAndRedoRightAfterEachChangeGiveBackTheDrawingsBeforeThem",
+                                   "event sequences, each change undone and redone at once", 400,
+                                   [&changes] { runSequence(*eventSequence(), true, nullptr, &changes); });
+    ASSERT_GT(runs, 0);
     std::cout << "changes undone and redone: " << changes.linesAdded << " adding a line, " << changes.linesRemoved
               << " removing one, " << changes.linesKept << " keeping the lines\n";
     EXPECT_GT(changes.linesAdded, 0);
