@@ -36,8 +36,9 @@ void BM_ScenePass(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        BuildScene(s.editor);
-        DrawScene(s.editor);
+        Editor& e = s.editor;
+        BuildScene(e.scene, e.store, e.palette, e.modes.SelectMode);
+        DrawScene(e.scene, e.markerUnits, s.canvas);
         benchmark::DoNotOptimize(s.canvas.image().constBits());
     }
     state.counters["markers"] = s.editor.scene.PlotMarkerCount;

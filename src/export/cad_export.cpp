@@ -1,7 +1,5 @@
 #include "export/cad_export.h"
 
-#include "state/editor.h"
-
 namespace vrex {
 
 namespace {
@@ -110,24 +108,18 @@ std::string cadExportPath(const Services& services)
     return home.value_or("") + separator + "My Documents" + separator + CadExportFileName;
 }
 
-void WriteCadExportFile(Editor& editor)
+std::optional<ExportFailure> WriteCadExportFile(const PolylineStore& store, const Services& services)
 {
-    const std::string path = cadExportPath(editor.services);
-    std::optional<std::string> failure;
+    std::string path = cadExportPath(services);
     std::string text;
     try {
-        text = buildCadExportText(editor.store);
+        text = buildCadExportText(store);
     } catch (const RuntimeFault& fault) {
-        failure = fault.what();
+        return ExportFailure{std::move(path), fault.what()};
     }
-    if (!failure) {
-        failure = editor.services.writeWholeFile(path, text);
-        if (!failure) {
-            editor.services.endProgram();
-            return;
-        }
-    }
-    editor.controls.UserMustSee = "Could not write " + path + ": " + *failure;
+    if (std::optional<std::string> reason = services.writeWholeFile(path, text))
+        return ExportFailure{std::move(path), std::move(*reason)};
+    return std::nullopt;
 }
 
 } // namespace vrex

@@ -1,13 +1,13 @@
 #pragma once
 // The polyline export file "Vrex-CAD-float.csv".
 
+#include "state/polyline_store.h"
+#include "state/services.h"
+
+#include <optional>
 #include <string>
 
 namespace vrex {
-
-struct Editor;
-struct PolylineStore;
-struct Services;
 
 inline constexpr const char* CadExportFileName = "Vrex-CAD-float.csv";
 
@@ -20,8 +20,13 @@ std::string buildCadExportText(const PolylineStore& store);
 // name (HOME + "My Documents" off Windows when no documents folder is known).
 std::string cadExportPath(const Services& services);
 
-// "Write && End": writes the file whole and ends the program; on failure the
-// program goes on, the drawing intact, with the reason in the prompt line.
-void WriteCadExportFile(Editor& editor);
+struct ExportFailure {
+    std::string path;
+    std::string reason;
+};
+
+// Writes the file whole, or nothing at all and says why; the drawing is left
+// as it is either way.
+std::optional<ExportFailure> WriteCadExportFile(const PolylineStore& store, const Services& services);
 
 } // namespace vrex

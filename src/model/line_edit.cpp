@@ -1,13 +1,11 @@
 #include "model/line_edit.h"
 
-#include "model/polyline_store.h"
-#include "state/editor.h"
+#include "model/point_pool.h"
 
 namespace vrex {
 
-NewLineOutcome NewLine(Editor& editor)
+NewLineOutcome NewLine(PolylineStore& store)
 {
-    PolylineStore& store = editor.store;
     if (store.CadLineCount >= MaxLines)
         return NewLineOutcome::TableFull;
     store.CadLineCount = addInteger(store.CadLineCount, 1);
@@ -21,33 +19,42 @@ NewLineOutcome NewLine(Editor& editor)
     return NewLineOutcome::Opened;
 }
 
-AppendOutcome AppendPoint(Editor& editor)
-{
-    return AppendVertex(editor.store, editor.mouse.MouseX, editor.mouse.MouseY);
-}
-
-AppendOutcome AppendVertex(PolylineStore& store, Integer x, Integer y)
+AppendOutcome AppendPoint(PolylineStore& store, Vertex at)
 {
     if (store.CadLineCount < 1)
         return AppendOutcome::NoOpenLine;
     CadLine& line = store.CadLines[store.CadLineCount];
     if (line.PointCount >= MaxLinePoints)
         return AppendOutcome::LineFull;
-    Integer slot = 0;
-    if (!AllocatePoint(store, slot))
+    const std::optional<Integer> slot = AllocatePoint(store);
+    if (!slot)
         return AppendOutcome::PoolFull;
     line.PointCount = addInteger(line.PointCount, 1);
-    line.PointIds[line.PointCount] = slot;
-    CadPoint& point = store.CadPoints[slot];
-    point.X = x;
-    point.Y = y;
+    line.PointIds[line.PointCount] = *slot;
+    CadPoint& point = store.CadPoints[*slot];
+    point.X = at.X;
+    point.Y = at.Y;
     point.InUse = true;
     return AppendOutcome::Appended;
 }
 
-void DeleteSelectedLine(Editor& editor)
+std::optional<Vertex> takeBackLastPoint(PolylineStore& store)
 {
-    PolylineStore& store = editor.store;
+    if (store.CadLineCount < 1)
+        return std::nullopt;
+    CadLine& line = store.CadLines[store.CadLineCount];
+    if (line.PointCount < 1)
+        return std::nullopt;
+    const Integer slot = line.PointIds[line.PointCount];
+    const CadPoint& point = store.CadPoints[slot];
+    const Vertex vertex{point.X, point.Y};
+    ReleasePoint(store, slot);
+    line.PointCount = subInteger(line.PointCount, 1);
+    return vertex;
+}
+
+void DeleteSelectedLine(PolylineStore& store, PointEditState& drag)
+{
     if (store.CadLineCount < 1) {
         store.CadLineCount = 0;
         return;
@@ -75,8 +82,6 @@ void DeleteSelectedLine(Editor& editor)
     store.SelectedLine = NoSelection;
     store.SelectedPoint = NoSelection;
 
-    // A remembered drag vertex follows its line down, or goes with it.
-    PointEditState& drag = editor.pointEdit;
     if (drag.DragLine == s) {
         drag.DragLine = 0;
         drag.DragPoint = 0;
@@ -85,12 +90,12 @@ void DeleteSelectedLine(Editor& editor)
     }
 }
 
-void CancelNewLine(Editor& editor)
+void CancelNewLine(PolylineStore& store, PointEditState& drag)
 {
-    if (editor.store.SelectedLine == NoSelection)
+    if (store.SelectedLine == NoSelection)
         return;
-    editor.store.SelectedLine = editor.store.CadLineCount;
-    DeleteSelectedLine(editor);
+    store.SelectedLine = store.CadLineCount;
+    DeleteSelectedLine(store, drag);
 }
 
 } // namespace vrex

@@ -1,12 +1,13 @@
 #pragma once
 // Opening, growing and removing lines. None of these redraws.
 
-#include "state/numbers.h"
+#include "state/point_edit_state.h"
+#include "state/polyline_store.h"
+#include "state/vertex.h"
+
+#include <optional>
 
 namespace vrex {
-
-struct Editor;
-struct PolylineStore;
 
 enum class NewLineOutcome {
     Opened,
@@ -15,7 +16,7 @@ enum class NewLineOutcome {
 
 // Opens an empty line at the end of the table and selects it, unless the
 // table is full.
-NewLineOutcome NewLine(Editor& editor);
+NewLineOutcome NewLine(PolylineStore& store);
 
 enum class AppendOutcome {
     Appended,
@@ -24,15 +25,18 @@ enum class AppendOutcome {
     PoolFull, // the drawing has its 55 vertices
 };
 
-// Appends (MouseX, MouseY) to the line being digitised, within the 20-vertex
-// and 55-vertex limits; a refused vertex changes nothing.
-AppendOutcome AppendPoint(Editor& editor);
-// The same for a vertex at (x, y): the last line of the table is the one
-// being digitised.
-AppendOutcome AppendVertex(PolylineStore& store, Integer x, Integer y);
-// Removes SelectedLine, frees its slots and closes the gap.
-void DeleteSelectedLine(Editor& editor);
+// Appends a vertex at `at` to the line being digitised, the last line of the
+// table, within the 20-vertex and 55-vertex limits; a refused vertex changes
+// nothing.
+AppendOutcome AppendPoint(PolylineStore& store, Vertex at);
+// Takes the last vertex back off the line being digitised and frees its
+// slot; nothing when that line has no vertex.
+std::optional<Vertex> takeBackLastPoint(PolylineStore& store);
+
+// Removes SelectedLine, frees its slots and closes the gap; a vertex being
+// dragged follows its line down, or is forgotten with it.
+void DeleteSelectedLine(PolylineStore& store, PointEditState& drag);
 // Discards the line being digitised.
-void CancelNewLine(Editor& editor);
+void CancelNewLine(PolylineStore& store, PointEditState& drag);
 
 } // namespace vrex

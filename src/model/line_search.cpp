@@ -1,7 +1,5 @@
 #include "model/line_search.h"
 
-#include "state/editor.h"
-
 #include <algorithm>
 #include <climits>
 
@@ -13,7 +11,7 @@ Vertex GetVertex(const PolylineStore& store, Integer line, Integer position)
     return {point.X, point.Y};
 }
 
-bool LineBoxContainsMouse(const PolylineStore& store, const MouseRegisters& mouse, Integer line)
+bool LineBoxContainsMouse(const PolylineStore& store, Integer line, Vertex mouse)
 {
     // Start outside the Integer range, so a vertex at an extreme pixel still
     // narrows the box and a line without vertices never contains anything.
@@ -26,51 +24,41 @@ bool LineBoxContainsMouse(const PolylineStore& store, const MouseRegisters& mous
         minY = std::min<int>(minY, v.Y);
         maxY = std::max<int>(maxY, v.Y);
     }
-    const int x = mouse.MouseX;
-    const int y = mouse.MouseY;
+    const int x = mouse.X;
+    const int y = mouse.Y;
     return minX < x && x < maxX && minY < y && y < maxY;
 }
 
-void FindCandidateLine(Editor& editor)
+Integer FindCandidateLine(const PolylineStore& store, LineSearchState& search, Vertex mouse, bool allLinesCandidates)
 {
-    if (!editor.modes.SelectMode)
-        return;
-    editor.modes.CandidateFound = false;
-
     FixedArray<Integer, 1, 88> candidates;
     Integer candidateCount = 0;
-    const Integer lineCount = editor.store.CadLineCount;
+    const Integer lineCount = store.CadLineCount;
     for (Integer line = 1; line <= lineCount; ++line) {
-        if (editor.modes.AllLinesCandidates && LineBoxContainsMouse(editor.store, editor.mouse, line)) {
+        if (allLinesCandidates && LineBoxContainsMouse(store, line, mouse)) {
             candidateCount = addInteger(candidateCount, 1);
             candidates[candidateCount] = line;
         }
     }
+    if (candidateCount < 1)
+        return NoSelection;
 
-    if (candidateCount >= 1) {
-        Integer& cycle = editor.search.CandidateCycle;
-        cycle = addInteger(cycle, 1);
-        if (cycle > candidateCount)
-            cycle = 1;
-        editor.modes.CandidateFound = true;
-        editor.store.SelectedLine = candidates[cycle];
-    } else {
-        editor.modes.CandidateFound = false;
-        editor.store.SelectedLine = NoSelection;
-    }
+    Integer& cycle = search.CandidateCycle;
+    cycle = addInteger(cycle, 1);
+    if (cycle > candidateCount)
+        cycle = 1;
+    return candidates[cycle];
 }
 
-void FindNearestVertex(Editor& editor, Integer lineFilter, bool insertFlag)
+std::optional<NearestVertex> FindNearestVertex(const PolylineStore& store, Vertex mouse, Integer lineFilter,
+                                               bool insertFlag)
 {
-    PolylineStore& store = editor.store;
-    const long long mouseX = editor.mouse.MouseX;
-    const long long mouseY = editor.mouse.MouseY;
+    const long long mouseX = mouse.X;
+    const long long mouseY = mouse.Y;
     const auto squared = [](long long v) { return v * v; };
 
     long long best = 1000000000;
-    store.FoundPoint = NoSelection;
-    editor.modes.NearestIsSegment = false;
-
+    std::optional<NearestVertex> nearest;
     for (Integer i = 1; i <= store.CadLineCount; ++i) {
         if (lineFilter != NoSelection && i != lineFilter)
             continue;
@@ -81,9 +69,7 @@ void FindNearestVertex(Editor& editor, Integer lineFilter, bool insertFlag)
             // Only a strictly smaller distance wins: ties go to the earlier candidate.
             if (d < best) {
                 best = d;
-                store.FoundLine = i;
-                store.FoundPoint = j;
-                editor.modes.NearestIsSegment = false;
+                nearest = NearestVertex{i, j, false};
             }
             if (insertFlag && j < count) {
                 const Vertex w = GetVertex(store, i, static_cast<Integer>(j + 1));
@@ -94,13 +80,12 @@ void FindNearestVertex(Editor& editor, Integer lineFilter, bool insertFlag)
                 const long long d2 = squared(ex) + squared(ey);
                 if (d2 < best) {
                     best = d2;
-                    store.FoundLine = i;
-                    store.FoundPoint = j; // the segment's first vertex
-                    editor.modes.NearestIsSegment = true;
+                    nearest = NearestVertex{i, j, true}; // the segment's first vertex
                 }
             }
         }
     }
+    return nearest;
 }
 
 } // namespace vrex

@@ -1,26 +1,32 @@
 #pragma once
 // Picking a line by clicking inside its box, and the vertex nearest a click.
+// Both searches return what they found; the caller keeps it in the registers.
 
 #include "state/line_search_state.h"
+#include "state/polyline_store.h"
+#include "state/vertex.h"
+
+#include <optional>
 
 namespace vrex {
 
-struct Editor;
-struct MouseRegisters;
-struct PolylineStore;
-
-struct Vertex {
-    Integer X = 0;
-    Integer Y = 0;
-};
-
 Vertex GetVertex(const PolylineStore& store, Integer line, Integer position);
 // Strictly inside the line's vertex bounding box.
-bool LineBoxContainsMouse(const PolylineStore& store, const MouseRegisters& mouse, Integer line);
-// In select mode, selects the next line whose box holds the click and sets
-// CandidateFound; outside it, changes nothing.
-void FindCandidateLine(Editor& editor);
-// Writes NearestIsSegment, FoundLine and FoundPoint. lineFilter NoSelection means all lines.
-void FindNearestVertex(Editor& editor, Integer lineFilter, bool insertFlag);
+bool LineBoxContainsMouse(const PolylineStore& store, Integer line, Vertex mouse);
+
+// The next line, in the cycle the search keeps, whose box holds the click;
+// NoSelection when none does, and then the cycle stays where it was.
+Integer FindCandidateLine(const PolylineStore& store, LineSearchState& search, Vertex mouse, bool allLinesCandidates);
+
+struct NearestVertex {
+    Integer FoundLine = 0;
+    Integer FoundPoint = 0; // a segment is named by its first vertex
+    bool NearestIsSegment = false;
+};
+// The vertex nearest the click, or with insertFlag the segment midpoint when
+// that is strictly nearer; nothing when no line has a vertex. lineFilter
+// NoSelection means all lines.
+std::optional<NearestVertex> FindNearestVertex(const PolylineStore& store, Vertex mouse, Integer lineFilter,
+                                               bool insertFlag);
 
 } // namespace vrex

@@ -1,23 +1,19 @@
 #pragma once
-// Moving, inserting and deleting the vertices of the selected line.
+// Moving, inserting and deleting the vertices of a line.
 
 #include "state/point_edit_state.h"
+#include "state/polyline_store.h"
+#include "state/vertex.h"
 
 namespace vrex {
 
-struct Editor;
+// Whether (line, position) is a vertex of the drawing: entries above a line's
+// PointCount are stale and may name another line's slot.
+bool namesVertex(const PolylineStore& store, Integer line, Integer position);
 
-enum class PointEditOutcome {
-    NoLineSelected, // the dispatch ends here: no drop step and no redraw follow
-    Edited,
-    PoolFull, // a vertex to insert found no free slot; the click picked one up instead
-};
-
-// Step 5 of the click dispatch.
-PointEditOutcome PointEditStep(Editor& editor);
-// Step 6 of the click dispatch.
-void DropStep(Editor& editor);
-void MoveSelectedPoint(Editor& editor);
+// Moves the vertex picked up to `to`; nothing when the drag names no vertex
+// of the drawing.
+void MoveSelectedPoint(PolylineStore& store, const PointEditState& drag, Vertex to);
 
 enum class InsertOutcome {
     Inserted,
@@ -25,7 +21,11 @@ enum class InsertOutcome {
     PoolFull,
 };
 
-InsertOutcome InsertPointAfterFound(Editor& editor);
-void DeleteFoundPoint(Editor& editor);
+// Puts a vertex at `at` into the segment that starts at FoundPoint of
+// FoundLine; FoundPoint and SelectedPoint then name the new vertex.
+InsertOutcome InsertPointAfterFound(PolylineStore& store, Vertex at);
+// Deletes FoundPoint of FoundLine, and the line with its only vertex; a
+// vertex being dragged keeps its name, or is forgotten with it.
+void DeleteFoundPoint(PolylineStore& store, PointEditState& drag);
 
 } // namespace vrex

@@ -40,6 +40,10 @@ public:
     // painter and repaints the screen once.
     virtual void BeginPass() {}
     virtual void EndPass() {}
+
+    // The pen width LineToPoint last set here, so that a run of lines of one
+    // width sets it once. Kept by the primitives; the canvas never reads it.
+    Integer LastDrawWidth = 0;
 };
 
 } // namespace vrex

@@ -1,27 +1,23 @@
 #include "plotting/primitives.h"
 
-#include "plotting/canvas.h"
 #include "plotting/view.h"
-#include "state/editor.h"
 
 namespace vrex {
 
-void MoveToPoint(Editor& editor, Integer x, Integer y)
+void MoveToPoint(Canvas& canvas, Integer x, Integer y)
 {
-    Canvas& canvas = *editor.canvas;
     // No colour: the fore colour and the current pen width apply.
     if (IsInsideCanvas(canvas, x, y))
         canvas.PSet(x, y);
 }
 
-void LineToPoint(Editor& editor, Integer x, Integer y, Long color, Integer drawWidth)
+void LineToPoint(Canvas& canvas, Integer x, Integer y, Long color, Integer drawWidth)
 {
-    Canvas& canvas = *editor.canvas;
     if (!IsInsideCanvas(canvas, x, y))
         return;
     // DrawMarker sets the pen without touching the cache; when none of a
     // marker's edges was drawn the cache is stale, so the canvas is asked too.
-    Integer& last = editor.drawing.LastDrawWidth;
+    Integer& last = canvas.LastDrawWidth;
     if (last != drawWidth || canvas.DrawWidth() != drawWidth) {
         canvas.SetDrawWidth(drawWidth);
         last = drawWidth;
@@ -29,28 +25,28 @@ void LineToPoint(Editor& editor, Integer x, Integer y, Long color, Integer drawW
     canvas.LineTo(x, y, color);
 }
 
-void DrawSegment(Editor& editor, Integer x1, Integer y1, Integer x2, Integer y2, Long color, Integer drawWidth)
+void DrawSegment(Canvas& canvas, Integer x1, Integer y1, Integer x2, Integer y2, Long color, Integer drawWidth)
 {
-    MoveToPoint(editor, x1, y1);
-    LineToPoint(editor, x2, y2, color, drawWidth);
+    MoveToPoint(canvas, x1, y1);
+    LineToPoint(canvas, x2, y2, color, drawWidth);
 }
 
-void DrawMarker(Editor& editor, const std::string& shape, Integer x, Integer y, Long color, Single size,
-                Integer& drawWidth)
+void DrawMarker(Canvas& canvas, const MarkerUnits& units, const std::string& shape, Integer x, Integer y, Long color,
+                Single size, Integer& drawWidth)
 {
     if (drawWidth == 0)
         drawWidth = 1;
-    editor.canvas->SetDrawWidth(drawWidth);
+    canvas.SetDrawWidth(drawWidth);
     // Exact names only; the scene builder uses "Square", nothing else is drawn.
     if (shape == "SQUARE" || shape == "Square")
-        DrawSquareMarker(editor, x, y, size, drawWidth, color);
+        DrawSquareMarker(canvas, units, x, y, size, drawWidth, color);
 }
 
-void DrawSquareMarker(Editor& editor, Integer x, Integer y, Single size, Integer drawWidth, Long color)
+void DrawSquareMarker(Canvas& canvas, const MarkerUnits& units, Integer x, Integer y, Single size, Integer drawWidth,
+                      Long color)
 {
-    const DrawingState& d = editor.drawing;
-    const Integer hw = roundToInteger(static_cast<double>(d.MarkerUnitX) * size);
-    const Integer hh = roundToInteger(static_cast<double>(d.MarkerUnitY) * size);
+    const Integer hw = roundToInteger(static_cast<double>(units.MarkerUnitX) * size);
+    const Integer hh = roundToInteger(static_cast<double>(units.MarkerUnitY) * size);
     // Corners in wider arithmetic: a vertex near the Integer limit has corners
     // beyond it, which lie off the canvas and are clipped like any other.
     const int left = x - hw;
@@ -60,11 +56,11 @@ void DrawSquareMarker(Editor& editor, Integer x, Integer y, Single size, Integer
     const auto fits = [](int v) { return v >= IntegerMin && v <= IntegerMax; };
     const auto moveTo = [&](int cx, int cy) {
         if (fits(cx) && fits(cy))
-            MoveToPoint(editor, static_cast<Integer>(cx), static_cast<Integer>(cy));
+            MoveToPoint(canvas, static_cast<Integer>(cx), static_cast<Integer>(cy));
     };
     const auto lineTo = [&](int cx, int cy) {
         if (fits(cx) && fits(cy))
-            LineToPoint(editor, static_cast<Integer>(cx), static_cast<Integer>(cy), color, drawWidth);
+            LineToPoint(canvas, static_cast<Integer>(cx), static_cast<Integer>(cy), color, drawWidth);
     };
 
     // Top-left corner, then clockwise on the screen (rows grow downward).
@@ -74,7 +70,7 @@ void DrawSquareMarker(Editor& editor, Integer x, Integer y, Single size, Integer
     lineTo(left, bottom);
     lineTo(left, top);
     // The centre point is left as the current position.
-    MoveToPoint(editor, x, y);
+    MoveToPoint(canvas, x, y);
 }
 
 } // namespace vrex

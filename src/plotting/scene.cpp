@@ -1,8 +1,6 @@
 #include "plotting/scene.h"
 
-#include "plotting/canvas.h"
 #include "plotting/primitives.h"
-#include "state/editor.h"
 
 namespace vrex {
 
@@ -28,36 +26,32 @@ Integer nextEntry(Integer& count, int capacity)
 
 } // namespace
 
-void BuildScene(Editor& editor)
+void BuildScene(DisplayLists& lists, const PolylineStore& store, const Palette& palette, bool selectMode)
 {
-    DisplayLists& lists = editor.scene;
     lists.PlotSegmentCount = 0;
     lists.PlotMarkerCount = 0;
     Long color = 0; // black unless select mode colours the lines
 
-    const PolylineStore& store = editor.store;
     const Integer lineCount = store.CadLineCount;
     for (int l = 1; l <= lineCount; ++l) {
-        if (editor.modes.SelectMode)
-            color = l == store.SelectedLine ? editor.palette.ColorNearBlack : editor.palette.ColorSilver;
-        AddLineSegments(editor, static_cast<Integer>(l), color, 2);
+        if (selectMode)
+            color = l == store.SelectedLine ? palette.ColorNearBlack : palette.ColorSilver;
+        AddLineSegments(lists, store, static_cast<Integer>(l), color, 2);
 
         const CadLine& line = store.CadLines[l];
         const Integer pointCount = line.PointCount;
         for (int i = 1; i <= pointCount; ++i) {
             const CadPoint& p = store.CadPoints[line.PointIds[i]];
-            AddMarker(editor, p.X, p.Y, squareShape(), color, 0.5f);
+            AddMarker(lists, p.X, p.Y, squareShape(), color, 0.5f);
         }
     }
 }
 
-void AddLineSegments(Editor& editor, Integer line, Long color, Integer drawWidth)
+void AddLineSegments(DisplayLists& lists, const PolylineStore& store, Integer line, Long color, Integer drawWidth)
 {
-    const PolylineStore& store = editor.store;
     const CadLine& l = store.CadLines[line];
     if (l.PointCount == 1)
         return;
-    DisplayLists& lists = editor.scene;
     for (int i = 1; i <= l.PointCount - 1; ++i) {
         const CadPoint& from = store.CadPoints[l.PointIds[i]];
         const CadPoint& to = store.CadPoints[l.PointIds[i + 1]];
@@ -71,9 +65,8 @@ void AddLineSegments(Editor& editor, Integer line, Long color, Integer drawWidth
     }
 }
 
-void AddMarker(Editor& editor, Single x, Single y, const std::string& shape, Long color, Single size)
+void AddMarker(DisplayLists& lists, Single x, Single y, const std::string& shape, Long color, Single size)
 {
-    DisplayLists& lists = editor.scene;
     PlotMarker& m = lists.PlotMarkers[nextEntry(lists.PlotMarkerCount, MaxPlotMarkers)];
     m.X = roundToInteger(x);
     m.Y = roundToInteger(y);
@@ -83,21 +76,19 @@ void AddMarker(Editor& editor, Single x, Single y, const std::string& shape, Lon
     m.DrawWidth = roundToInteger(size); // 0.5 gives 0, drawn as 1
 }
 
-void DrawScene(Editor& editor)
+void DrawScene(DisplayLists& lists, const MarkerUnits& units, Canvas& canvas)
 {
-    Canvas& canvas = *editor.canvas;
-    DisplayLists& lists = editor.scene;
     canvas.BeginPass();
     try {
         canvas.Cls();
         for (int i = 1; i <= lists.PlotSegmentCount; ++i) {
             const PlotSegment& s = lists.PlotSegments[i];
-            DrawSegment(editor, s.X1, s.Y1, s.X2, s.Y2, s.Color, s.DrawWidth);
+            DrawSegment(canvas, s.X1, s.Y1, s.X2, s.Y2, s.Color, s.DrawWidth);
         }
         // Markers last, so they lie on top of the segments.
         for (int i = 1; i <= lists.PlotMarkerCount; ++i) {
             PlotMarker& m = lists.PlotMarkers[i];
-            DrawMarker(editor, m.Shape, m.X, m.Y, m.Color, m.Size, m.DrawWidth);
+            DrawMarker(canvas, units, m.Shape, m.X, m.Y, m.Color, m.Size, m.DrawWidth);
         }
     } catch (...) {
         // The real canvas must still finish its painter and show what was drawn.

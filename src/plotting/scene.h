@@ -1,17 +1,23 @@
 #pragma once
 // Display lists rebuilt from the store on every pass, then drawn whole.
 
+#include "plotting/canvas.h"
 #include "state/display_lists.h"
+#include "state/marker_units.h"
+#include "state/palette.h"
+#include "state/polyline_store.h"
 
 #include <string>
 
 namespace vrex {
 
-struct Editor;
-
-void BuildScene(Editor& editor);
-void AddLineSegments(Editor& editor, Integer line, Long color, Integer drawWidth);
-void AddMarker(Editor& editor, Single x, Single y, const std::string& shape, Long color, Single size);
-void DrawScene(Editor& editor);
+// In select mode the selected line is drawn near black and the others silver;
+// otherwise every line is black.
+void BuildScene(DisplayLists& lists, const PolylineStore& store, const Palette& palette, bool selectMode);
+void AddLineSegments(DisplayLists& lists, const PolylineStore& store, Integer line, Long color, Integer drawWidth);
+void AddMarker(DisplayLists& lists, Single x, Single y, const std::string& shape, Long color, Single size);
+// Clears the canvas and draws the segments, then the markers on top. A
+// marker entry's DrawWidth of 0 keeps the 1 it is drawn with.
+void DrawScene(DisplayLists& lists, const MarkerUnits& units, Canvas& canvas);
 
 } // namespace vrex

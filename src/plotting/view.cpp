@@ -1,8 +1,5 @@
 #include "plotting/view.h"
 
-#include "plotting/canvas.h"
-#include "state/editor.h"
-
 #include <charconv>
 #include <cmath>
 
@@ -52,19 +49,17 @@ std::string edgeLabel(const ViewState& v, Single value)
 
 } // namespace
 
-void SetUpView(Editor& editor)
+bool SetUpView(ViewState& v, const Canvas::Scale& area)
 {
-    ViewState& v = editor.view;
     v.WorldLeft = 1954;
     v.WorldBottom = -54.32f;
     v.WorldRight = 2017;
     v.WorldTop = 12.34f;
 
-    const Canvas& canvas = *editor.canvas;
-    const double left = canvas.ScaleLeft();
-    const double top = canvas.ScaleTop();
-    const double width = canvas.ScaleWidth();
-    const double height = canvas.ScaleHeight();
+    const double left = area.left;
+    const double top = area.top;
+    const double width = area.width;
+    const double height = area.height;
     v.PixLeft = roundToInteger(left);
     v.PixRight = roundToInteger(width + left);
     v.PixTop = roundToInteger(top);
@@ -75,12 +70,11 @@ void SetUpView(Editor& editor)
     v.ZoomCenterY = roundToInteger(height / 2 + top);
     v.ZoomHalfHeight = roundToInteger(height / 4);
 
-    RecomputeView(editor);
+    return RecomputeView(v);
 }
 
-bool RecomputeView(Editor& editor)
+bool RecomputeView(ViewState& v)
 {
-    ViewState& v = editor.view;
     Edges e{};
     try {
         e = computeEdges(v);
@@ -93,13 +87,13 @@ bool RecomputeView(Editor& editor)
     v.WorldBottom = e.bottom;
     v.UnitFactor = 1;
     v.UnitSuffix = " ft";
-
-    ControlState& c = editor.controls;
-    c.CADleft = edgeLabel(v, v.WorldLeft);
-    c.CADright = edgeLabel(v, v.WorldRight);
-    c.CADtop = edgeLabel(v, v.WorldTop);
-    c.CADbotton = edgeLabel(v, v.WorldBottom);
     return true;
+}
+
+EdgeLabels edgeLabels(const ViewState& v)
+{
+    return {edgeLabel(v, v.WorldLeft), edgeLabel(v, v.WorldRight), edgeLabel(v, v.WorldTop),
+            edgeLabel(v, v.WorldBottom)};
 }
 
 std::string FormatEdgeValue(Single value)

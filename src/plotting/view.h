@@ -2,21 +2,30 @@
 // World values (feet) at the four canvas edges, shown in the edge labels. The
 // drawing itself stays in pixels.
 
+#include "plotting/canvas.h"
 #include "state/view_state.h"
 
 #include <string>
 
 namespace vrex {
 
-struct Editor;
-class Canvas;
+// The start-up world values and the zoom box (the middle half of the drawing
+// area), then the first recomputation, whose result it returns.
+bool SetUpView(ViewState& view, const Canvas::Scale& area);
 
-void SetUpView(Editor& editor);
+// Recomputes the four edges from the zoom box. All four are computed before
+// any is stored: when one can no longer be rounded to an Integer nothing
+// changes and the result is false.
+bool RecomputeView(ViewState& view);
 
-// Recomputes the four edges from the zoom box and rewrites the edge labels.
-// All four are computed before any is stored: when one can no longer be
-// rounded to an Integer nothing changes and the result is false.
-bool RecomputeView(Editor& editor);
+// The texts of the four edge labels for the view as it stands.
+struct EdgeLabels {
+    std::string left;
+    std::string right;
+    std::string top;
+    std::string bottom;
+};
+EdgeLabels edgeLabels(const ViewState& view);
 
 std::string FormatEdgeValue(Single value);
 

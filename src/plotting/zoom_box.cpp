@@ -1,37 +1,23 @@
 #include "plotting/zoom_box.h"
 
 #include "plotting/view.h"
-#include "state/editor.h"
 
 namespace vrex {
 
-void zoomInBox_8cbn_Click(Editor& editor)
+ZoomOutcome ApplyOrCancelZoom(ZoomState& zoom, ViewState& view, Integer mouseButton)
 {
-    editor.zoom.ZoomArmed = true;
-    editor.zoom.ZoomBoxVisible = false;
-}
-
-void ZoomOut_8cbn_Click(Editor&) {}
-
-void ApplyOrCancelZoom(Editor& editor)
-{
-    ZoomState& z = editor.zoom;
-    if (!z.ZoomArmed)
-        return;
-    switch (editor.mouse.MouseButton) {
-    case 1:
+    if (!zoom.ZoomArmed)
+        return ZoomOutcome::NotArmed;
+    switch (mouseButton) {
+    case 1: {
         // The edges grow with every zoom until they leave the Integer range;
-        // then the view stays as it is and the user is told.
-        if (!RecomputeView(editor))
-            editor.controls.UserMustSee = "Cannot zoom in any further";
-        z.ZoomArmed = false;
-        z.ZoomBoxVisible = false;
-        break;
-    case 2:
-        z.ZoomArmed = false;
-        z.ZoomBoxVisible = false;
-        break;
-    default: break; // still armed for the next click
+        // then the view stays as it is.
+        const bool moved = RecomputeView(view);
+        zoom.ZoomArmed = false;
+        return moved ? ZoomOutcome::Applied : ZoomOutcome::OutOfRange;
+    }
+    case 2: zoom.ZoomArmed = false; return ZoomOutcome::Disarmed;
+    default: return ZoomOutcome::StillArmed;
     }
 }
 

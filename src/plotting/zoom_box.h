@@ -1,17 +1,20 @@
 #pragma once
-// "Zoom In Box": arming the next canvas click and applying it to the view.
+// The canvas click that "Zoom In Box" armed: applying the zoom box to the view.
 
+#include "state/view_state.h"
 #include "state/zoom_state.h"
 
 namespace vrex {
 
-struct Editor;
+enum class ZoomOutcome {
+    NotArmed,
+    Applied,    // the view moved; its edge labels are to be rewritten
+    OutOfRange, // an edge would leave the Integer range: the view stays, disarmed
+    Disarmed,   // a right click
+    StillArmed, // any other button
+};
 
-// "Zoom In Box" pressed.
-void zoomInBox_8cbn_Click(Editor& editor);
-// "Zoom Out x2" pressed: no behaviour.
-void ZoomOut_8cbn_Click(Editor& editor);
 // Left click applies the zoom box, right click disarms, any other keeps it armed.
-void ApplyOrCancelZoom(Editor& editor);
+ZoomOutcome ApplyOrCancelZoom(ZoomState& zoom, ViewState& view, Integer mouseButton);
 
 } // namespace vrex

@@ -1,6 +1,6 @@
 #include "qt/edge_label.h"
 
-#include "windows/layout.h"
+#include "forms/layout.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>

@@ -5,7 +5,7 @@
 #include "qt/list_box.h"
 #include "qt/turned_caption.h"
 #include "qt/wrapping_push_button.h"
-#include "windows/reading_order.h"
+#include "forms/reading_order.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // window, one child per control, objectName = the layout's name. Nothing is
 // wired; the front connects the few controls that have behaviour.
 
-#include "windows/layout.h"
+#include "forms/layout.h"
 
 #include <QString>
 #include <QWidget>

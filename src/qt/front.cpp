@@ -1,5 +1,7 @@
 #include "qt/front.h"
 
+#include "forms/key_bindings.h"
+#include "forms/layout.h"
 #include "qt/bound_control.h"
 #include "qt/edge_label.h"
 #include "qt/form_builder.h"
@@ -11,8 +13,6 @@
 #include "shell/mouse_input.h"
 #include "shell/startup.h"
 #include "shell/undo_commands.h"
-#include "windows/key_bindings.h"
-#include "windows/layout.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>

@@ -3,10 +3,10 @@
 // event into one core handler call, then mirrors the core's control state
 // onto the widgets. No behaviour lives here.
 
+#include "forms/layout.h"
 #include "qt/bound_control.h"
 #include "qt/picture_canvas.h"
 #include "state/editor.h"
-#include "windows/layout.h"
 
 #include <QObject>
 #include <QPointer>

@@ -2,7 +2,7 @@
 // Layout colours on the Qt side: &H00BBGGRR& values and the system colours
 // &H800000nn&, the latter taken from the application palette.
 
-#include "windows/layout.h"
+#include "forms/layout.h"
 
 #include <QColor>
 #include <QPalette>

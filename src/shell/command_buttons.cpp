@@ -23,7 +23,7 @@ void setButton(ButtonState& button, bool enabled, const char* caption)
 void ResetCommandState(Editor& editor)
 {
     // A finished line or a drag cut short is one change; a cancelled line left nothing to keep.
-    closeChange(editor);
+    editor.history.closeChange(editor.store);
     ModeFlags& m = editor.modes;
     ClearResultFlags(editor);
     m.ReadyForCommand = true;
@@ -121,9 +121,9 @@ void Button1Pressed(Editor& editor)
     if (!editor.modes.ReadyForCommand)
         return;
     editor.modes.ReadyForCommand = false;
-    openChange(editor);
+    editor.history.openChange(editor.store);
     BeginAddingLine(editor);
-    if (NewLine(editor) == NewLineOutcome::TableFull) {
+    if (NewLine(editor.store) == NewLineOutcome::TableFull) {
         ResetCommandState(editor);
         editor.controls.UserMustSee = LineTableFullMessage;
     }
@@ -158,8 +158,8 @@ void Button4Pressed(Editor& editor)
 {
     if (!editor.modes.EditOrDeletePending)
         return;
-    openChange(editor); // closed by the command reset below
-    DeleteSelectedLine(editor);
+    editor.history.openChange(editor.store); // closed by the command reset below
+    DeleteSelectedLine(editor.store, editor.pointEdit);
     RedrawAfterClick(editor); // still with the selecting flags set
     FinishDeletingLine(editor);
 }
@@ -167,7 +167,7 @@ void Button4Pressed(Editor& editor)
 void CancelPressed(Editor& editor)
 {
     if (editor.modes.AddingLine)
-        CancelNewLine(editor);
+        CancelNewLine(editor.store, editor.pointEdit);
     ResetCommandState(editor);
 }
 

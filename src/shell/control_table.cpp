@@ -1,8 +1,8 @@
 #include "shell/control_table.h"
 
-#include "plotting/zoom_box.h"
 #include "shell/command_buttons.h"
 #include "shell/startup.h"
+#include "shell/view_commands.h"
 
 namespace vrex {
 

@@ -4,9 +4,10 @@
 #include "model/line_search.h"
 #include "model/point_editing.h"
 #include "plotting/scene.h"
-#include "plotting/zoom_box.h"
 #include "shell/limit_messages.h"
+#include "shell/point_edit_steps.h"
 #include "shell/undo_commands.h"
+#include "shell/view_commands.h"
 #include "state/editor.h"
 
 #include <utility>
@@ -26,6 +27,13 @@ void recordPointer(MouseRegisters& mouse, Single x, Single y)
     mouse.MouseY = roundToInteger(y);
 }
 
+// The whole scene, rebuilt from the store and drawn.
+void redrawScene(Editor& editor)
+{
+    BuildScene(editor.scene, editor.store, editor.palette, editor.modes.SelectMode);
+    DrawScene(editor.scene, editor.markerUnits, *editor.canvas);
+}
+
 } // namespace
 
 void ClearResultFlags(Editor& editor)
@@ -34,11 +42,7 @@ void ClearResultFlags(Editor& editor)
     editor.modes.NearestIsSegment = false;
 }
 
-void RedrawAfterClick(Editor& editor)
-{
-    BuildScene(editor);
-    DrawScene(editor);
-}
+void RedrawAfterClick(Editor& editor) { redrawScene(editor); }
 
 void CAD8pic_mousemove(Editor& editor, Integer Botton8iint, Integer /*shift8iint*/, Single MouseX8isng,
                        Single MouseY8isng)
@@ -113,9 +117,8 @@ void PacedMouseUpdate(Editor& editor)
     // The pointer over the window surface is in window pixels: a dragged
     // vertex only follows it over the canvas.
     if (editor.modes.DraggingPoint && mouse.MouseSurface == SurfaceCanvas)
-        MoveSelectedPoint(editor);
-    BuildScene(editor);
-    DrawScene(editor);
+        MoveSelectedPoint(editor.store, editor.pointEdit, mousePosition(mouse));
+    redrawScene(editor);
 }
 
 void DispatchCanvasClick(Editor& editor)
@@ -124,9 +127,9 @@ void DispatchCanvasClick(Editor& editor)
     ControlState& c = editor.controls;
     ClearResultFlags(editor);
     if (editor.zoom.ZoomArmed)
-        ApplyOrCancelZoom(editor);
+        zoomClickStep(editor);
     if (m.AddingLine) {
-        const AppendOutcome appended = AppendPoint(editor);
+        const AppendOutcome appended = AppendPoint(editor.store, mousePosition(editor.mouse));
         if (appended == AppendOutcome::LineFull)
             c.UserMustSee = LineFullMessage;
         else if (appended == AppendOutcome::PoolFull)
@@ -137,8 +140,12 @@ void DispatchCanvasClick(Editor& editor)
         if (m.SelectMode) {
             c.Button2.Enabled = false;
             c.Button2.Caption = " -- --- --";
+            m.CandidateFound = false;
+            const Integer found =
+                FindCandidateLine(editor.store, editor.search, mousePosition(editor.mouse), m.AllLinesCandidates);
+            m.CandidateFound = found != NoSelection;
+            editor.store.SelectedLine = found;
         }
-        FindCandidateLine(editor);
         m.EditOrDeletePending = false;
         if (m.CandidateFound) {
             m.LineChosen = true;

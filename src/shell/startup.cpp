@@ -2,17 +2,19 @@
 
 #include "export/cad_export.h"
 #include "plotting/canvas.h"
-#include "plotting/palette.h"
+#include "plotting/define_palette.h"
 #include "plotting/view.h"
 #include "shell/command_buttons.h"
+#include "shell/view_commands.h"
 #include "state/editor.h"
 
 namespace vrex {
 
 void StartUpSequence(Editor& editor)
 {
-    SetUpView(editor);
-    DefinePalette(editor);
+    if (SetUpView(editor.view, editor.canvas->ScaleArea()))
+        showEdgeLabels(editor);
+    DefinePalette(editor.palette);
     InitialiseEditorState(editor);
     ResetCommandState(editor);
 }
@@ -26,9 +28,10 @@ void InitialiseEditorState(Editor& editor)
     editor.mouse.MouseState = "MOVE";
     // The start-up view is the result of two recomputations: one ends the
     // view set-up, this is the second.
-    RecomputeView(editor);
+    if (RecomputeView(editor.view))
+        showEdgeLabels(editor);
 
-    DrawingState& d = editor.drawing;
+    MarkerUnits& d = editor.markerUnits;
     d.MarkerScale = 0.01F;
     d.MarkerUnitX = d.MarkerScale * static_cast<Single>(editor.canvas->ScaleWidth());
     d.MarkerUnitY = d.MarkerUnitX; // the canvas height plays no part
@@ -40,6 +43,13 @@ void InitialiseEditorState(Editor& editor)
 
 void END8cbn_Click(Editor& editor) { editor.services.endProgram(); }
 
-void End8cbn_Click(Editor& editor) { WriteCadExportFile(editor); }
+void End8cbn_Click(Editor& editor)
+{
+    // On failure the program goes on, the drawing intact, with the reason in the prompt line.
+    if (const std::optional<ExportFailure> failure = WriteCadExportFile(editor.store, editor.services))
+        editor.controls.UserMustSee = "Could not write " + failure->path + ": " + failure->reason;
+    else
+        editor.services.endProgram();
+}
 
 } // namespace vrex

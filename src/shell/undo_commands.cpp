@@ -1,7 +1,6 @@
 #include "shell/undo_commands.h"
 
 #include "model/line_edit.h"
-#include "model/polyline_store.h"
 #include "shell/command_buttons.h"
 #include "shell/mouse_input.h"
 #include "state/editor.h"
@@ -12,39 +11,29 @@ namespace vrex {
 
 namespace {
 
-// The line being added is always the last one.
-CadLine* lineBeingAdded(Editor& editor)
-{
-    PolylineStore& store = editor.store;
-    if (!editor.modes.AddingLine || store.CadLineCount < 1)
-        return nullptr;
-    return &store.CadLines[store.CadLineCount];
-}
-
+// While a line is being added, Undo takes its last vertex back and Redo puts
+// it back; the line being added is always the last one.
 bool takeBackLastVertex(Editor& editor)
 {
-    CadLine* line = lineBeingAdded(editor);
-    if (!line || line->PointCount < 1)
+    if (!editor.modes.AddingLine)
         return false;
-    PolylineStore& store = editor.store;
-    const Integer slot = line->PointIds[line->PointCount];
-    editor.history.pushUndoneVertex(store.CadPoints[slot]);
-    ReleasePoint(store, slot);
-    line->PointCount = subInteger(line->PointCount, 1);
+    const std::optional<Vertex> vertex = takeBackLastPoint(editor.store);
+    if (!vertex)
+        return false;
+    editor.history.pushUndoneVertex(*vertex);
     return true;
 }
 
 bool putBackVertex(Editor& editor)
 {
-    CadLine* line = lineBeingAdded(editor);
-    if (!line)
+    if (!editor.modes.AddingLine || editor.store.CadLineCount < 1)
         return false;
-    const std::optional<CadPoint> vertex = editor.history.popUndoneVertex();
+    const std::optional<Vertex> vertex = editor.history.popUndoneVertex();
     if (!vertex)
         return false;
     // A vertex taken back freed its slot and no append came since, so both
     // limits have room; should they not, the vertex waits.
-    if (AppendVertex(editor.store, vertex->X, vertex->Y) != AppendOutcome::Appended) {
+    if (AppendPoint(editor.store, *vertex) != AppendOutcome::Appended) {
         editor.history.pushUndoneVertex(*vertex);
         return false;
     }
@@ -91,11 +80,8 @@ void UndoPressed(Editor& editor)
         return;
     }
     const bool pointEditing = m.PointEditing || m.DraggingPoint;
-    if (history.changeOpen()) {
-        // A drag: the vertex goes back where it was picked up, an inserted one away.
-        restoreSnapshot(editor.store, history.openStart());
-        history.dropChange();
-    } else if (!history.undo(editor.store)) {
+    // A drag: the vertex goes back where it was picked up, an inserted one away.
+    if (!history.abandonChange(editor.store) && !history.undo(editor.store)) {
         editor.controls.ConcludingInfo = NothingToUndoMessage;
         return;
     }
@@ -115,18 +101,6 @@ void RedoPressed(Editor& editor)
         return;
     }
     finishStep(editor, m.PointEditing || m.DraggingPoint, RedoneMessage);
-}
-
-void openChange(Editor& editor)
-{
-    closeChange(editor);
-    editor.history.openChange(takeSnapshot(editor.store));
-}
-
-void closeChange(Editor& editor)
-{
-    editor.history.forgetUndoneVertices();
-    editor.history.closeChange(editor.store);
 }
 
 ClickChange beforeClick(const Editor& editor)
@@ -159,7 +133,7 @@ void afterClick(Editor& editor, ClickChange click)
         return;
     }
     if (editor.modes.DraggingPoint) {
-        history.openChange(std::move(*click.before));
+        history.openChange(store, std::move(*click.before));
         history.forgetRedo();
         return;
     }

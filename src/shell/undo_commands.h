@@ -23,12 +23,6 @@ struct Editor;
 void UndoPressed(Editor& editor);
 void RedoPressed(Editor& editor);
 
-// Starts a change from the drawing as it stands; one still open is closed first.
-void openChange(Editor& editor);
-// Ends the open change, if any, and forgets the vertices the line being added
-// could have got back.
-void closeChange(Editor& editor);
-
 // What a canvas click needs to know of the moment before it.
 struct ClickChange {
     bool adding = false;

@@ -4,8 +4,8 @@
 
 #include "state/control_state.h"
 #include "state/display_lists.h"
-#include "state/drawing_state.h"
 #include "state/line_search_state.h"
+#include "state/marker_units.h"
 #include "state/mode_flags.h"
 #include "state/mouse_registers.h"
 #include "state/palette.h"
@@ -36,7 +36,7 @@ struct Editor {
     ViewState view;
     Palette palette;
     DisplayLists scene;
-    DrawingState drawing;
+    MarkerUnits markerUnits;
     ZoomState zoom;
     ControlState controls;
     UndoHistory history;

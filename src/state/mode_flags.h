@@ -1,5 +1,6 @@
 #pragma once
-// The edit mode, held as flags; see command_buttons.h for the transitions.
+// The edit mode, held as flags; the command buttons (shell/command_buttons.h)
+// and the click dispatch (shell/mouse_input.h) switch them.
 
 namespace vrex {
 

@@ -2,6 +2,7 @@
 // Where the pointer was, which buttons it held and when the canvas was last paced.
 
 #include "state/numbers.h"
+#include "state/vertex.h"
 
 #include <string>
 
@@ -17,5 +18,8 @@ struct MouseRegisters {
     Single LastFormMouseX = 0; // last window-surface position that changed both coordinates
     Single LastFormMouseY = 0;
 };
+
+// Where the pointer is, as the canvas operations take it.
+inline Vertex mousePosition(const MouseRegisters& mouse) { return {mouse.MouseX, mouse.MouseY}; }
 
 } // namespace vrex

@@ -74,15 +74,31 @@ bool UndoHistory::record(DrawingSnapshot before, const PolylineStore& after)
     return true;
 }
 
-void UndoHistory::openChange(DrawingSnapshot before) { open_ = std::move(before); }
+void UndoHistory::openChange(const PolylineStore& now) { openChange(now, takeSnapshot(now)); }
+
+void UndoHistory::openChange(const PolylineStore& now, DrawingSnapshot before)
+{
+    closeChange(now);
+    open_ = std::move(before);
+}
 
 bool UndoHistory::closeChange(const PolylineStore& now)
 {
+    undoneVertices_.clear();
     if (!open_)
         return false;
     DrawingSnapshot before = std::move(*open_);
     open_.reset();
     return record(std::move(before), now);
+}
+
+bool UndoHistory::abandonChange(PolylineStore& store)
+{
+    if (!open_)
+        return false;
+    restoreSnapshot(store, *open_);
+    open_.reset();
+    return true;
 }
 
 bool UndoHistory::undo(PolylineStore& store)
@@ -105,11 +121,11 @@ bool UndoHistory::redo(PolylineStore& store)
     return true;
 }
 
-std::optional<CadPoint> UndoHistory::popUndoneVertex()
+std::optional<Vertex> UndoHistory::popUndoneVertex()
 {
     if (undoneVertices_.empty())
         return std::nullopt;
-    const CadPoint vertex = undoneVertices_.back();
+    const Vertex vertex = undoneVertices_.back();
     undoneVertices_.pop_back();
     return vertex;
 }

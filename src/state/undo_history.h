@@ -4,6 +4,7 @@
 // change: exact, and bounded by the number of changes kept.
 
 #include "state/polyline_store.h"
+#include "state/vertex.h"
 
 #include <cstddef>
 #include <deque>
@@ -42,14 +43,19 @@ public:
     bool record(DrawingSnapshot before, const PolylineStore& after);
 
     // A change that spans several events (a line being added, a vertex
-    // being dragged) starts from this drawing.
-    void openChange(DrawingSnapshot before);
+    // dragged, a line deleted) is bracketed: openChange where it starts,
+    // closeChange where it ends. Opening first closes a change still open.
+    // It starts from the drawing as it stands, or from `before`, the drawing
+    // earlier in the same event.
+    void openChange(const PolylineStore& now);
+    void openChange(const PolylineStore& now, DrawingSnapshot before);
     bool changeOpen() const { return open_.has_value(); }
-    // The drawing the open change started from; only while one is open.
-    const DrawingSnapshot& openStart() const { return *open_; }
-    // Ends the open change, kept as one change when the drawing differs.
+    // Ends the open change, kept as one change when the drawing differs, and
+    // forgets the vertices taken back from the line being added.
     bool closeChange(const PolylineStore& now);
-    void dropChange() { open_.reset(); }
+    // Puts the drawing back as the open change found it and drops the change;
+    // false, and nothing changed, when none is open.
+    bool abandonChange(PolylineStore& store);
 
     // Each returns false, and changes nothing, when there is nothing to do.
     bool undo(PolylineStore& store);
@@ -59,8 +65,8 @@ public:
     std::size_t redoCount() const { return redo_.size(); }
 
     // Vertices taken back from the line being added, the latest last.
-    void pushUndoneVertex(CadPoint vertex) { undoneVertices_.push_back(vertex); }
-    std::optional<CadPoint> popUndoneVertex();
+    void pushUndoneVertex(Vertex vertex) { undoneVertices_.push_back(vertex); }
+    std::optional<Vertex> popUndoneVertex();
     void forgetUndoneVertices() { undoneVertices_.clear(); }
 
 private:
@@ -68,7 +74,7 @@ private:
     std::deque<DrawingSnapshot> undo_;  // the drawing before each change, the latest last
     std::vector<DrawingSnapshot> redo_; // the drawing after each undone change, the latest last
     std::optional<DrawingSnapshot> open_;
-    std::vector<CadPoint> undoneVertices_;
+    std::vector<Vertex> undoneVertices_;
 };
 
 } // namespace vrex

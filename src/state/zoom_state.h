@@ -1,11 +1,11 @@
 #pragma once
-// Whether the next canvas click is a zoom click.
+// Whether the next canvas click is a zoom click. The zoom box itself is never
+// drawn while armed: the edge labels are all a zoom changes.
 
 namespace vrex {
 
 struct ZoomState {
-    bool ZoomArmed = false;      // the next canvas click is a zoom click
-    bool ZoomBoxVisible = false; // the box is never shown; nothing sets this
+    bool ZoomArmed = false;
 
     bool operator==(const ZoomState&) const = default;
 };

@@ -1,8 +1,7 @@
 #include "export/cad_export.h"
 
 #include "drawing_builder.h"
-#include "model/polyline_store.h"
-#include "state/editor.h"
+#include "model/store_invariants.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +13,7 @@
 namespace vrex {
 namespace {
 
-using testing::addLine;
+using support::addLine;
 
 std::vector<std::string> records(const std::string& text)
 {
@@ -47,14 +46,13 @@ const std::string B3Prefix = "InLine               Point >                      
 
 class CadExport : public ::testing::Test {
 protected:
-    Editor editor;
-    PolylineStore& store = editor.store;
+    PolylineStore store;
 };
 
 TEST_F(CadExport, WorkedExampleMatchesTheReferenceFileByteForByte)
 {
-    addLine(editor, {{120, 45}, {300, 60}});
-    addLine(editor, {{50, 200}, {180, 210}, {260, 190}});
+    addLine(store, {{120, 45}, {300, 60}});
+    addLine(store, {{50, 200}, {180, 210}, {260, 190}});
     EXPECT_EQ(buildCadExportText(store), readFile(VREX_TEST_DATA "/worked_example.csv"));
 }
 
@@ -69,8 +67,8 @@ TEST_F(CadExport, EmptyTableGivesTheSixteenFixedRecords)
 
 TEST_F(CadExport, LineWithoutVerticesHasOnlyItsFrame)
 {
-    addLine(editor, {{1, 2}});
-    addLine(editor, {});
+    addLine(store, {{1, 2}});
+    addLine(store, {});
     const std::vector<std::string> r = records(buildCadExportText(store));
     ASSERT_EQ(r.size(), 16u + 4u + 3u);
     EXPECT_EQ(r[13], "LoopingStart     CADline Loop >                 CADline=2   #=0");
@@ -80,7 +78,7 @@ TEST_F(CadExport, LineWithoutVerticesHasOnlyItsFrame)
 
 TEST_F(CadExport, NegativeCoordinatesKeepTheirSignAfterTheTwoSpaces)
 {
-    addLine(editor, {{-12, -3}, {0, 7}});
+    addLine(store, {{-12, -3}, {0, 7}});
     const std::vector<std::string> r = records(buildCadExportText(store));
     EXPECT_EQ(r[11], B3Prefix + "-12  -3  UN");
     EXPECT_EQ(r[12], B3Prefix + "0  7  UN");
@@ -89,9 +87,10 @@ TEST_F(CadExport, NegativeCoordinatesKeepTheirSignAfterTheTwoSpaces)
 TEST_F(CadExport, LinesAreNumberedInTableOrderAfterADeletion)
 {
     for (int k = 0; k < 4; ++k)
-        addLine(editor, {{k, k}});
+        addLine(store, {{k, k}});
     store.SelectedLine = 2;
-    DeleteSelectedLine(editor);
+    PointEditState drag;
+    DeleteSelectedLine(store, drag);
     const std::vector<std::string> r = records(buildCadExportText(store));
     std::vector<std::string> starts, points;
     for (const std::string& rec : r) {
@@ -126,7 +125,7 @@ TEST_F(CadExport, GroupsAreWrittenBetweenTheLineDataAndTheTrailer)
 
 TEST_F(CadExport, IndexOutsideItsTableFaultsInsteadOfReadingPastIt)
 {
-    addLine(editor, {{1, 1}});
+    addLine(store, {{1, 1}});
     store.CadLines[1].PointIds[1] = 56;
     EXPECT_THROW(buildCadExportText(store), RuntimeFault);
     store.CadLines[1].PointIds[1] = 1;
@@ -177,75 +176,62 @@ TEST(CadExportPath, ProfileFolderFirstThenTheDesktopsDocumentsFolder)
 
 class CadExportWrite : public ::testing::Test {
 protected:
-    CadExportWrite() { editor.services = fakeServices(); }
-
-    Editor editor;
-    std::vector<std::pair<std::string, std::string>> writes;
-    std::optional<std::string> writeResult;
-    int ended = 0;
-
-    Services fakeServices()
+    CadExportWrite()
     {
-        Services s;
-        s.environment = [](const std::string& name) -> std::optional<std::string> {
+        services.environment = [](const std::string& name) -> std::optional<std::string> {
             if (name == "HOME")
                 return "/home/ann";
             return std::nullopt;
         };
-        s.writeWholeFile = [this](const std::string& path, const std::string& text) {
+        services.writeWholeFile = [this](const std::string& path, const std::string& text) {
             writes.emplace_back(path, text);
             return writeResult;
         };
-        s.endProgram = [this] { ++ended; };
-        return s;
+        addLine(store, {{120, 45}, {300, 60}});
+        addLine(store, {{50, 200}});
     }
 
-    void SetUp() override
-    {
-        addLine(editor, {{120, 45}, {300, 60}});
-        addLine(editor, {{50, 200}});
-    }
+    PolylineStore store;
+    Services services;
+    std::vector<std::pair<std::string, std::string>> writes;
+    std::optional<std::string> writeResult;
 };
 
-TEST_F(CadExportWrite, SuccessfulWriteGetsTheWholeTextAndEndsTheProgram)
+TEST_F(CadExportWrite, SuccessfulWriteGetsTheWholeText)
 {
-    const std::string prompt = editor.controls.UserMustSee;
-    const std::string expected = buildCadExportText(editor.store);
-    WriteCadExportFile(editor);
+    const std::string expected = buildCadExportText(store);
+    EXPECT_FALSE(WriteCadExportFile(store, services).has_value());
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0].first, "/home/ann/My Documents/Vrex-CAD-float.csv");
     EXPECT_EQ(writes[0].second, expected);
-    EXPECT_EQ(ended, 1);
-    EXPECT_EQ(editor.controls.UserMustSee, prompt);
 }
 
-TEST_F(CadExportWrite, FailedWriteKeepsTheDrawingAndTheProgramAndSaysWhy)
+TEST_F(CadExportWrite, FailedWriteKeepsTheDrawingAndSaysWhereAndWhy)
 {
     writeResult = "Permission denied";
-    const std::string before = buildCadExportText(editor.store);
-    WriteCadExportFile(editor);
+    const std::string before = buildCadExportText(store);
+    const std::optional<ExportFailure> failure = WriteCadExportFile(store, services);
     EXPECT_EQ(writes.size(), 1u);
-    EXPECT_EQ(ended, 0);
-    EXPECT_EQ(editor.controls.UserMustSee,
-              "Could not write /home/ann/My Documents/Vrex-CAD-float.csv: Permission denied");
-    EXPECT_EQ(buildCadExportText(editor.store), before);
-    EXPECT_EQ(checkStoreInvariants(editor.store), "");
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->path, "/home/ann/My Documents/Vrex-CAD-float.csv");
+    EXPECT_EQ(failure->reason, "Permission denied");
+    EXPECT_EQ(buildCadExportText(store), before);
+    EXPECT_EQ(checkStoreInvariants(store), "");
 
     // The user can try again once the cause is gone.
     writeResult.reset();
-    WriteCadExportFile(editor);
-    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(WriteCadExportFile(store, services).has_value());
     EXPECT_EQ(writes.back().second, before);
 }
 
 TEST_F(CadExportWrite, IndexFaultIsReportedAsAFailedWriteWithoutWriting)
 {
-    editor.store.CadLines[2].PointIds[1] = 0;
-    WriteCadExportFile(editor);
+    store.CadLines[2].PointIds[1] = 0;
+    const std::optional<ExportFailure> failure = WriteCadExportFile(store, services);
     EXPECT_TRUE(writes.empty());
-    EXPECT_EQ(ended, 0);
-    EXPECT_EQ(editor.controls.UserMustSee,
-              "Could not write /home/ann/My Documents/Vrex-CAD-float.csv: Subscript out of range");
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->path, "/home/ann/My Documents/Vrex-CAD-float.csv");
+    EXPECT_EQ(failure->reason, "Subscript out of range");
 }
 
 } // namespace

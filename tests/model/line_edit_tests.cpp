@@ -1,32 +1,31 @@
 #include "model/line_edit.h"
 
 #include "drawing_builder.h"
-#include "model/polyline_store.h"
-#include "state/editor.h"
+#include "model/store_invariants.h"
 
 #include <gtest/gtest.h>
 
 namespace vrex {
 namespace {
 
-using testing::addLine;
-using testing::clickAt;
-using testing::Points;
-using testing::row;
-using testing::vertices;
+using support::addLine;
+using support::at;
+using support::Points;
+using support::row;
+using support::vertices;
 
 class LineEdit : public ::testing::Test {
 protected:
-    Editor editor;
-    PolylineStore& store = editor.store;
+    PolylineStore store;
+    PointEditState drag;
 
     void TearDown() override { EXPECT_EQ(checkStoreInvariants(store), ""); }
 };
 
 TEST_F(LineEdit, NewLineOpensAnEmptySelectedLineAtTheEnd)
 {
-    addLine(editor, row(2));
-    NewLine(editor);
+    addLine(store, row(2));
+    NewLine(store);
     EXPECT_EQ(store.CadLineCount, 2);
     EXPECT_EQ(store.SelectedLine, 2);
     const CadLine& line = store.CadLines[2];
@@ -39,128 +38,140 @@ TEST_F(LineEdit, NewLineOpensAnEmptySelectedLineAtTheEnd)
 TEST_F(LineEdit, FortyFourthLineIsRefusedAndChangesNothing)
 {
     for (int k = 1; k <= 43; ++k)
-        EXPECT_EQ(NewLine(editor), NewLineOutcome::Opened);
+        EXPECT_EQ(NewLine(store), NewLineOutcome::Opened);
     EXPECT_EQ(store.CadLineCount, 43);
     EXPECT_EQ(store.SelectedLine, 43);
 
     store.SelectedLine = 7;
-    const Editor before = editor;
-    EXPECT_EQ(NewLine(editor), NewLineOutcome::TableFull);
+    EXPECT_EQ(NewLine(store), NewLineOutcome::TableFull);
     EXPECT_EQ(store.CadLineCount, 43);
     EXPECT_EQ(store.SelectedLine, 7);
-    EXPECT_EQ(editor.controls, before.controls); // the caller tells the user
 }
 
 TEST_F(LineEdit, TwentyFirstVertexIsRefusedWithoutTakingASlot)
 {
-    editor.modes.AddingLine = true;
-    addLine(editor, row(20));
+    addLine(store, row(20));
     EXPECT_EQ(store.CadLines[1].PointCount, 20);
     for (int click = 0; click < 2; ++click) {
-        clickAt(editor, 500, 500);
-        EXPECT_EQ(AppendPoint(editor), AppendOutcome::LineFull);
+        EXPECT_EQ(AppendPoint(store, at(500, 500)), AppendOutcome::LineFull);
         EXPECT_EQ(store.CadLines[1].PointCount, 20);
         EXPECT_EQ(store.CadPointHighWater, 20);
     }
-    EXPECT_EQ(vertices(editor, 1), row(20));
-    EXPECT_TRUE(editor.modes.AddingLine);
+    EXPECT_EQ(vertices(store, 1), row(20));
 }
 
 TEST_F(LineEdit, FullPoolRefusesTheVertexAndKeepsTheLine)
 {
-    addLine(editor, row(20));
-    addLine(editor, row(20, 10, 30));
-    addLine(editor, row(15, 10, 50));
-    editor.modes.AddingLine = true;
-    NewLine(editor);
-    clickAt(editor, 7, 70);
-    EXPECT_EQ(AppendPoint(editor), AppendOutcome::PoolFull);
+    addLine(store, row(20));
+    addLine(store, row(20, 10, 30));
+    addLine(store, row(15, 10, 50));
+    NewLine(store);
+    EXPECT_EQ(AppendPoint(store, at(7, 70)), AppendOutcome::PoolFull);
     EXPECT_EQ(store.CadLines[4].PointCount, 0);
     EXPECT_EQ(store.CadPointHighWater, 55);
-    EXPECT_TRUE(editor.modes.AddingLine);
     for (int line = 1; line <= 3; ++line)
-        EXPECT_EQ(vertices(editor, line).size(), line == 3 ? 15u : 20u);
+        EXPECT_EQ(vertices(store, line).size(), line == 3 ? 15u : 20u);
+}
+
+// The vertex taken back frees its slot, and appending it again puts it back
+// where it was, in the same slot.
+TEST_F(LineEdit, TakingBackTheLastVertexFreesItsSlotForTheNextAppend)
+{
+    addLine(store, row(2));
+    addLine(store, {{50, 60}, {70, 80}});
+    EXPECT_EQ(takeBackLastPoint(store), (Vertex{70, 80}));
+    EXPECT_EQ(vertices(store, 2), (Points{{50, 60}}));
+    EXPECT_FALSE(store.CadPoints[4].InUse);
+    EXPECT_EQ(AppendPoint(store, at(70, 80)), AppendOutcome::Appended);
+    EXPECT_EQ(store.CadLines[2].PointIds[2], 4);
+
+    EXPECT_EQ(takeBackLastPoint(store), (Vertex{70, 80}));
+    EXPECT_EQ(takeBackLastPoint(store), (Vertex{50, 60}));
+    EXPECT_EQ(takeBackLastPoint(store), std::nullopt) << "the line has no vertex left";
+    EXPECT_EQ(vertices(store, 1), row(2));
+    PolylineStore noLine;
+    EXPECT_EQ(takeBackLastPoint(noLine), std::nullopt);
 }
 
 TEST_F(LineEdit, DeletingAMiddleLineMovesTheLaterLinesDown)
 {
     const Points a = row(3, 10, 10), b = row(5, 10, 20), c = row(2, 10, 30), d = row(4, 10, 40);
-    addLine(editor, a);
-    addLine(editor, b);
-    addLine(editor, c);
-    addLine(editor, d);
+    addLine(store, a);
+    addLine(store, b);
+    addLine(store, c);
+    addLine(store, d);
     const CadLine deleted = store.CadLines[2];
 
     store.SelectedLine = 2;
     store.SelectedPoint = 1;
-    DeleteSelectedLine(editor);
+    DeleteSelectedLine(store, drag);
 
     EXPECT_EQ(store.CadLineCount, 3);
-    EXPECT_EQ(vertices(editor, 1), a);
-    EXPECT_EQ(vertices(editor, 2), c);
-    EXPECT_EQ(vertices(editor, 3), d);
+    EXPECT_EQ(vertices(store, 1), a);
+    EXPECT_EQ(vertices(store, 2), c);
+    EXPECT_EQ(vertices(store, 3), d);
     for (int k = 1; k <= 5; ++k)
         EXPECT_FALSE(store.CadPoints[deleted.PointIds[k]].InUse);
-    EXPECT_EQ(testing::slotsInUse(store), 9);
+    EXPECT_EQ(support::slotsInUse(store), 9);
     EXPECT_EQ(store.SelectedLine, NoSelection);
     EXPECT_EQ(store.SelectedPoint, NoSelection);
 
     // The lowest free slot is one the deletion freed.
-    addLine(editor, {{99, 99}});
+    addLine(store, {{99, 99}});
     EXPECT_EQ(store.CadLines[4].PointIds[1], 4);
 }
 
 TEST_F(LineEdit, DeletingTheLastLineFreesItsSlotsAndMovesNothing)
 {
-    addLine(editor, row(3));
-    addLine(editor, row(2, 10, 50));
+    addLine(store, row(3));
+    addLine(store, row(2, 10, 50));
     store.SelectedLine = 2;
-    DeleteSelectedLine(editor);
+    DeleteSelectedLine(store, drag);
     EXPECT_EQ(store.CadLineCount, 1);
-    EXPECT_EQ(vertices(editor, 1), row(3));
+    EXPECT_EQ(vertices(store, 1), row(3));
     EXPECT_FALSE(store.CadPoints[4].InUse);
     EXPECT_FALSE(store.CadPoints[5].InUse);
-    EXPECT_EQ(testing::slotsInUse(store), 3);
+    EXPECT_EQ(support::slotsInUse(store), 3);
 }
 
 TEST_F(LineEdit, DeleteWithoutAnExistingSelectedLineChangesNothing)
 {
     for (const Integer selected : {NoSelection, Integer{0}, Integer{3}, Integer{-1}}) {
         SCOPED_TRACE(selected);
-        Editor e;
-        addLine(e, row(3));
-        addLine(e, row(2, 10, 50));
-        e.store.SelectedLine = selected;
-        e.store.SelectedPoint = 2;
-        DeleteSelectedLine(e);
-        EXPECT_EQ(e.store.CadLineCount, 2);
-        EXPECT_EQ(testing::slotsInUse(e.store), 5);
-        EXPECT_EQ(e.store.SelectedLine, selected);
-        EXPECT_EQ(e.store.SelectedPoint, 2);
+        PolylineStore s;
+        addLine(s, row(3));
+        addLine(s, row(2, 10, 50));
+        s.SelectedLine = selected;
+        s.SelectedPoint = 2;
+        DeleteSelectedLine(s, drag);
+        EXPECT_EQ(s.CadLineCount, 2);
+        EXPECT_EQ(support::slotsInUse(s), 5);
+        EXPECT_EQ(s.SelectedLine, selected);
+        EXPECT_EQ(s.SelectedPoint, 2);
     }
 }
 
 TEST_F(LineEdit, DeleteOnAnEmptyTableDoesNothing)
 {
     store.SelectedLine = 1;
-    DeleteSelectedLine(editor);
+    DeleteSelectedLine(store, drag);
     EXPECT_EQ(store.CadLineCount, 0);
     EXPECT_EQ(store.SelectedLine, 1);
 }
 
 TEST_F(LineEdit, CancelRemovesTheLineBeingDigitisedAndFreesItsSlots)
 {
-    addLine(editor, row(2));
-    addLine(editor, row(4, 10, 50));
-    EXPECT_EQ(testing::slotsInUse(store), 6);
-    CancelNewLine(editor);
+    addLine(store, row(2));
+    addLine(store, row(4, 10, 50));
+    EXPECT_EQ(support::slotsInUse(store), 6);
+    CancelNewLine(store, drag);
     EXPECT_EQ(store.CadLineCount, 1);
-    EXPECT_EQ(testing::slotsInUse(store), 2);
-    EXPECT_EQ(vertices(editor, 1), row(2));
+    EXPECT_EQ(support::slotsInUse(store), 2);
+    EXPECT_EQ(vertices(store, 1), row(2));
     EXPECT_EQ(store.SelectedLine, NoSelection);
 
     // Cancel with nothing selected keeps the line.
-    CancelNewLine(editor);
+    CancelNewLine(store, drag);
     EXPECT_EQ(store.CadLineCount, 1);
 }
 

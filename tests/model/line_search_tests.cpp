@@ -1,54 +1,41 @@
 #include "model/line_search.h"
 
 #include "drawing_builder.h"
-#include "state/editor.h"
 
 #include <gtest/gtest.h>
 
 namespace vrex {
 namespace {
 
-using testing::addLine;
-using testing::clickAt;
-using testing::Points;
+using support::addLine;
+using support::at;
+using support::Points;
 
 class LineSearch : public ::testing::Test {
 protected:
-    Editor editor;
-    PolylineStore& store = editor.store;
+    PolylineStore store;
+    LineSearchState search;
 
-    void SetUp() override
-    {
-        editor.modes.SelectMode = true;
-        editor.modes.AllLinesCandidates = true;
-    }
-
-    Integer searchAt(int x, int y)
-    {
-        clickAt(editor, x, y);
-        FindCandidateLine(editor);
-        return store.SelectedLine;
-    }
+    Integer searchAt(int x, int y) { return FindCandidateLine(store, search, at(x, y), true); }
 };
 
 TEST_F(LineSearch, RepeatedClicksCycleThroughCandidatesAndCarryOverToOtherSpots)
 {
-    addLine(editor, {{600, 600}, {700, 700}});
-    addLine(editor, {{50, 50}, {150, 150}});
-    addLine(editor, {{250, 250}, {450, 450}});
-    addLine(editor, {{280, 280}, {420, 420}});
-    addLine(editor, {{0, 0}, {500, 500}});
+    addLine(store, {{600, 600}, {700, 700}});
+    addLine(store, {{50, 50}, {150, 150}});
+    addLine(store, {{250, 250}, {450, 450}});
+    addLine(store, {{280, 280}, {420, 420}});
+    addLine(store, {{0, 0}, {500, 500}});
 
     // (100, 100) lies in lines 2 and 5; (350, 350) in lines 3, 4 and 5.
     EXPECT_EQ(searchAt(100, 100), 2);
-    EXPECT_TRUE(editor.modes.CandidateFound);
     EXPECT_EQ(searchAt(100, 100), 5);
     EXPECT_EQ(searchAt(100, 100), 2);
     EXPECT_EQ(searchAt(100, 100), 5);
     EXPECT_EQ(searchAt(350, 350), 5);
-    EXPECT_EQ(editor.search.CandidateCycle, 3);
+    EXPECT_EQ(search.CandidateCycle, 3);
     EXPECT_EQ(searchAt(350, 350), 3);
-    EXPECT_EQ(editor.search.CandidateCycle, 1);
+    EXPECT_EQ(search.CandidateCycle, 1);
 }
 
 TEST_F(LineSearch, OnlyTheStrictInteriorOfTheVertexBoxHoldsTheClick)
@@ -73,37 +60,27 @@ TEST_F(LineSearch, OnlyTheStrictInteriorOfTheVertexBoxHoldsTheClick)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Editor e;
-        addLine(e, c.points);
-        clickAt(e, c.x, c.y);
-        EXPECT_EQ(LineBoxContainsMouse(e.store, e.mouse, 1), c.inside);
+        PolylineStore s;
+        addLine(s, c.points);
+        EXPECT_EQ(LineBoxContainsMouse(s, 1, at(c.x, c.y)), c.inside);
     }
 }
 
-TEST_F(LineSearch, ClickInNoBoxClearsTheSelectionAndKeepsTheCycle)
+TEST_F(LineSearch, ClickInNoBoxFindsNothingAndKeepsTheCycle)
 {
-    addLine(editor, {{10, 10}, {50, 50}});
-    editor.search.CandidateCycle = 4;
-    store.SelectedLine = 1;
+    addLine(store, {{10, 10}, {50, 50}});
+    search.CandidateCycle = 4;
 
     EXPECT_EQ(searchAt(200, 200), NoSelection);
-    EXPECT_FALSE(editor.modes.CandidateFound);
-    EXPECT_EQ(editor.search.CandidateCycle, 4);
+    EXPECT_EQ(search.CandidateCycle, 4);
 }
 
-TEST_F(LineSearch, WithoutSelectModeTheSearchChangesNothing)
+TEST_F(LineSearch, WithoutAllLinesCandidatesNoLineIsFound)
 {
-    addLine(editor, {{10, 10}, {50, 50}});
-    editor.modes.SelectMode = false;
-    editor.modes.CandidateFound = true;
-    editor.search.CandidateCycle = 2;
-    store.SelectedLine = 9;
-    const ControlState controls = editor.controls;
-
-    EXPECT_EQ(searchAt(30, 30), 9);
-    EXPECT_TRUE(editor.modes.CandidateFound);
-    EXPECT_EQ(editor.search.CandidateCycle, 2);
-    EXPECT_EQ(editor.controls, controls);
+    addLine(store, {{10, 10}, {50, 50}});
+    search.CandidateCycle = 1;
+    EXPECT_EQ(FindCandidateLine(store, search, at(30, 30), false), NoSelection);
+    EXPECT_EQ(search.CandidateCycle, 1);
 }
 
 TEST_F(LineSearch, NearestVertexRoundsHalvesToEvenAndGivesTiesToTheEarlierCandidate)
@@ -137,16 +114,13 @@ TEST_F(LineSearch, NearestVertexRoundsHalvesToEvenAndGivesTiesToTheEarlierCandid
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Editor e;
+        PolylineStore s;
         for (const Points& points : c.lines)
-            addLine(e, points);
-        e.store.FoundLine = Unchanged;
-        e.modes.NearestIsSegment = true;
-        clickAt(e, c.x, c.y);
-        FindNearestVertex(e, c.filter, c.insert);
-        EXPECT_EQ(e.store.FoundLine, c.line);
-        EXPECT_EQ(e.store.FoundPoint, c.point);
-        EXPECT_EQ(e.modes.NearestIsSegment, c.segment);
+            addLine(s, points);
+        const std::optional<NearestVertex> found = FindNearestVertex(s, at(c.x, c.y), c.filter, c.insert);
+        EXPECT_EQ(found ? found->FoundLine : Unchanged, c.line);
+        EXPECT_EQ(found ? found->FoundPoint : NoSelection, c.point);
+        EXPECT_EQ(found && found->NearestIsSegment, c.segment);
     }
 }
 

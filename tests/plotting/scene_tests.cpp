@@ -1,8 +1,7 @@
 #include "recording_canvas.h"
 
-#include "plotting/palette.h"
+#include "plotting/define_palette.h"
 #include "plotting/scene.h"
-#include "state/editor.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +23,14 @@ class Scene : public ::testing::Test {
 protected:
     Scene()
     {
-        DefinePalette(editor);
-        editor.drawing.MarkerUnitX = static_cast<Single>(0.01 * canvas.ScaleWidth());
-        editor.drawing.MarkerUnitY = editor.drawing.MarkerUnitX;
+        DefinePalette(palette);
+        units.MarkerUnitX = static_cast<Single>(0.01 * canvas.ScaleWidth());
+        units.MarkerUnitY = units.MarkerUnitX;
     }
 
     // Puts a line straight into the store, each vertex in the next free pool slot.
     void addLine(const Points& points)
     {
-        PolylineStore& store = editor.store;
         store.CadLineCount = static_cast<Integer>(store.CadLineCount + 1);
         CadLine& line = store.CadLines[store.CadLineCount];
         line.Active = true;
@@ -55,8 +53,8 @@ protected:
 
     void buildAndDraw()
     {
-        BuildScene(editor);
-        DrawScene(editor);
+        BuildScene(lists, store, palette, selectMode);
+        DrawScene(lists, units, canvas);
     }
 
     bool logged(const std::string& call) const
@@ -64,15 +62,19 @@ protected:
         return std::find(canvas.calls.begin(), canvas.calls.end(), call) != canvas.calls.end();
     }
 
-    testing::RecordingCanvas canvas;
-    Editor editor{canvas};
+    support::RecordingCanvas canvas;
+    PolylineStore store;
+    Palette palette;
+    DisplayLists lists;
+    MarkerUnits units;
+    bool selectMode = false;
 };
 
 TEST_F(Scene, NoLinesOnlyClearsTheCanvasInOnePass)
 {
     buildAndDraw();
-    EXPECT_EQ(editor.scene.PlotSegmentCount, 0);
-    EXPECT_EQ(editor.scene.PlotMarkerCount, 0);
+    EXPECT_EQ(lists.PlotSegmentCount, 0);
+    EXPECT_EQ(lists.PlotMarkerCount, 0);
     EXPECT_EQ(canvas.calls, std::vector<std::string>{"Cls"});
     EXPECT_EQ(canvas.passesBegun, 1);
     EXPECT_EQ(canvas.passesEnded, 1);
@@ -84,12 +86,11 @@ TEST_F(Scene, LineOfNVerticesGivesNMinusOneSegmentsAndNMarkers)
 {
     for (int n : {0, 1, 2, 5, 20}) {
         SCOPED_TRACE(std::to_string(n) + " vertices");
-        editor.store = PolylineStore{};
+        store = PolylineStore{};
         const Points points = row(n, 100, 50);
         addLine(points);
-        BuildScene(editor);
+        BuildScene(lists, store, palette, selectMode);
 
-        const DisplayLists& lists = editor.scene;
         ASSERT_EQ(lists.PlotSegmentCount, std::max(n - 1, 0));
         ASSERT_EQ(lists.PlotMarkerCount, n);
         for (int i = 1; i < n; ++i) {
@@ -140,18 +141,18 @@ TEST_F(Scene, EveryVertexKeepsItsMarkerBeyondThirty)
 {
     addLine(row(20, 20, 40));
     addLine(row(20, 20, 80));
-    BuildScene(editor);
-    ASSERT_EQ(editor.scene.PlotMarkerCount, 40);
-    DrawScene(editor);
+    BuildScene(lists, store, palette, selectMode);
+    ASSERT_EQ(lists.PlotMarkerCount, 40);
+    DrawScene(lists, units, canvas);
     for (int k = 0; k < 20; ++k) {
         for (int y : {40, 80}) {
             const std::string centre = "PSet " + std::to_string(20 + 10 * k) + "," + std::to_string(y) + " w1";
             EXPECT_TRUE(logged(centre)) << centre;
         }
     }
-    EXPECT_EQ(editor.scene.PlotMarkers[31].X, 120); // line 2, vertex 11
-    EXPECT_EQ(editor.scene.PlotMarkers[31].Y, 80);
-    EXPECT_EQ(editor.scene.PlotMarkers[40].X, 210);
+    EXPECT_EQ(lists.PlotMarkers[31].X, 120); // line 2, vertex 11
+    EXPECT_EQ(lists.PlotMarkers[31].Y, 80);
+    EXPECT_EQ(lists.PlotMarkers[40].X, 210);
 }
 
 TEST_F(Scene, FullPoolGivesFiftyFiveMarkers)
@@ -159,11 +160,11 @@ TEST_F(Scene, FullPoolGivesFiftyFiveMarkers)
     addLine(row(20, 20, 40));
     addLine(row(20, 20, 80));
     addLine(row(15, 20, 120));
-    BuildScene(editor);
-    EXPECT_EQ(editor.scene.PlotMarkerCount, MaxPlotMarkers);
-    EXPECT_EQ(editor.scene.PlotSegmentCount, 19 + 19 + 14);
-    EXPECT_EQ(editor.scene.PlotMarkers[55].X, 160);
-    EXPECT_EQ(editor.scene.PlotMarkers[55].Y, 120);
+    BuildScene(lists, store, palette, selectMode);
+    EXPECT_EQ(lists.PlotMarkerCount, MaxPlotMarkers);
+    EXPECT_EQ(lists.PlotSegmentCount, 19 + 19 + 14);
+    EXPECT_EQ(lists.PlotMarkers[55].X, 160);
+    EXPECT_EQ(lists.PlotMarkers[55].Y, 120);
 }
 
 TEST_F(Scene, LineColourFollowsSelectModeAndTheSelectedLine)
@@ -184,47 +185,47 @@ TEST_F(Scene, LineColourFollowsSelectModeAndTheSelectedLine)
     addLine(row(4, 20, 120));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        editor.modes.SelectMode = c.selectMode;
-        editor.store.SelectedLine = c.selectedLine;
-        BuildScene(editor);
+        selectMode = c.selectMode;
+        store.SelectedLine = c.selectedLine;
+        BuildScene(lists, store, palette, selectMode);
         // Segments and markers come in line order: 2 + 1 + 3 segments, 3 + 2 + 4 markers.
         const int segmentLine[] = {0, 0, 1, 2, 2, 2};
         const int markerLine[] = {0, 0, 0, 1, 1, 2, 2, 2, 2};
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(editor.scene.PlotSegments[i + 1].Color, c.colours[segmentLine[i]]) << "segment " << i + 1;
+            EXPECT_EQ(lists.PlotSegments[i + 1].Color, c.colours[segmentLine[i]]) << "segment " << i + 1;
         for (int i = 0; i < 9; ++i)
-            EXPECT_EQ(editor.scene.PlotMarkers[i + 1].Color, c.colours[markerLine[i]]) << "marker " << i + 1;
+            EXPECT_EQ(lists.PlotMarkers[i + 1].Color, c.colours[markerLine[i]]) << "marker " << i + 1;
     }
 }
 
 TEST_F(Scene, MarkerPenWidthIsZeroAfterBuildAndOneAfterDraw)
 {
     addLine(row(3, 20, 40));
-    BuildScene(editor);
+    BuildScene(lists, store, palette, selectMode);
     for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(editor.scene.PlotMarkers[i].DrawWidth, 0);
-    DrawScene(editor);
+        EXPECT_EQ(lists.PlotMarkers[i].DrawWidth, 0);
+    DrawScene(lists, units, canvas);
     for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(editor.scene.PlotMarkers[i].DrawWidth, 1);
+        EXPECT_EQ(lists.PlotMarkers[i].DrawWidth, 1);
 }
 
 TEST_F(Scene, VertexNamingNoPoolSlotFaultsInsteadOfReadingOutsideThePool)
 {
     for (Integer bad : {Integer{0}, Integer{56}, Integer{-1}}) {
         SCOPED_TRACE("slot " + std::to_string(bad));
-        editor.store = PolylineStore{};
+        store = PolylineStore{};
         addLine(row(2, 20, 40));
-        editor.store.CadLines[1].PointIds[2] = bad;
-        EXPECT_THROW(BuildScene(editor), RuntimeFault);
+        store.CadLines[1].PointIds[2] = bad;
+        EXPECT_THROW(BuildScene(lists, store, palette, selectMode), RuntimeFault);
     }
 }
 
 TEST_F(Scene, PassIsClosedEvenWhenDrawingFaults)
 {
     // A marker whose half-width passes the Integer range cannot be drawn.
-    editor.scene.PlotMarkerCount = 1;
-    editor.scene.PlotMarkers[1] = PlotMarker{100, 100, "Square", Black, 1e6f, 0};
-    EXPECT_THROW(DrawScene(editor), RuntimeFault);
+    lists.PlotMarkerCount = 1;
+    lists.PlotMarkers[1] = PlotMarker{100, 100, "Square", Black, 1e6f, 0};
+    EXPECT_THROW(DrawScene(lists, units, canvas), RuntimeFault);
     EXPECT_EQ(canvas.passesBegun, 1);
     EXPECT_EQ(canvas.passesEnded, 1);
 }

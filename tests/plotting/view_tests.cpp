@@ -1,8 +1,6 @@
 #include "recording_canvas.h"
 
-#include "plotting/palette.h"
 #include "plotting/view.h"
-#include "state/editor.h"
 
 #include <gtest/gtest.h>
 
@@ -13,23 +11,22 @@
 namespace vrex {
 namespace {
 
-using testing::RecordingCanvas;
+using support::RecordingCanvas;
 
 using Labels = std::array<std::string, 4>; // left, right, top, bottom
 
-Labels labelsOf(const Editor& editor)
+Labels labelsOf(const ViewState& view)
 {
-    const ControlState& c = editor.controls;
-    return {c.CADleft, c.CADright, c.CADtop, c.CADbotton};
+    const EdgeLabels labels = edgeLabels(view);
+    return {labels.left, labels.right, labels.top, labels.bottom};
 }
 
-// What start-up does to the view: the set-up (one recomputation), the
-// palette, then a second recomputation.
-void startUpView(Editor& editor)
+// What start-up does to the view: the set-up (one recomputation), then a
+// second recomputation.
+void startUpView(ViewState& view, const RecordingCanvas& canvas)
 {
-    SetUpView(editor);
-    DefinePalette(editor);
-    RecomputeView(editor);
+    SetUpView(view, canvas.ScaleArea());
+    RecomputeView(view);
 }
 
 struct SetUpCase {
@@ -49,9 +46,9 @@ TEST(SetUpView, TakesPixelBoundsAndMiddleHalfZoomBoxFromTheCanvas)
     for (const SetUpCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         RecordingCanvas canvas(c.width, c.height, c.left, c.top);
-        Editor editor(canvas);
-        SetUpView(editor);
-        const ViewState& v = editor.view;
+        ViewState view;
+        SetUpView(view, canvas.ScaleArea());
+        const ViewState& v = view;
         EXPECT_EQ(v.PixLeft, c.pixLeft);
         EXPECT_EQ(v.PixRight, c.pixRight);
         EXPECT_EQ(v.PixTop, c.pixTop);
@@ -78,28 +75,27 @@ TEST_P(RecomputeSequence, LabelsGrowEachRecomputationUntilRefused)
 {
     const SequenceCase& c = GetParam();
     RecordingCanvas canvas(c.width, c.height);
-    Editor editor(canvas);
+    ViewState view;
 
-    SetUpView(editor);
-    EXPECT_EQ(labelsOf(editor), c.labels[0]);
-    DefinePalette(editor);
+    SetUpView(view, canvas.ScaleArea());
+    EXPECT_EQ(labelsOf(view), c.labels[0]);
     for (std::size_t k = 1; k < c.labels.size(); ++k) {
         SCOPED_TRACE("recomputation " + std::to_string(k + 1));
-        EXPECT_TRUE(RecomputeView(editor));
-        EXPECT_EQ(labelsOf(editor), c.labels[k]);
+        EXPECT_TRUE(RecomputeView(view));
+        EXPECT_EQ(labelsOf(view), c.labels[k]);
     }
 
     // The far edge no longer rounds to an Integer: nothing is stored.
-    const ViewState before = editor.view;
-    EXPECT_FALSE(RecomputeView(editor));
-    EXPECT_EQ(labelsOf(editor), c.labels.back());
-    EXPECT_EQ(editor.view.WorldLeft, before.WorldLeft);
-    EXPECT_EQ(editor.view.WorldRight, before.WorldRight);
-    EXPECT_EQ(editor.view.WorldTop, before.WorldTop);
-    EXPECT_EQ(editor.view.WorldBottom, before.WorldBottom);
+    const ViewState before = view;
+    EXPECT_FALSE(RecomputeView(view));
+    EXPECT_EQ(labelsOf(view), c.labels.back());
+    EXPECT_EQ(view.WorldLeft, before.WorldLeft);
+    EXPECT_EQ(view.WorldRight, before.WorldRight);
+    EXPECT_EQ(view.WorldTop, before.WorldTop);
+    EXPECT_EQ(view.WorldBottom, before.WorldBottom);
     // And it stays refused.
-    EXPECT_FALSE(RecomputeView(editor));
-    EXPECT_EQ(labelsOf(editor), c.labels.back());
+    EXPECT_FALSE(RecomputeView(view));
+    EXPECT_EQ(labelsOf(view), c.labels.back());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,12 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RecomputeView, StartUpOn800x400LeavesTheWorldEdgesOfTwoRecomputations)
 {
     RecordingCanvas canvas(800, 400);
-    Editor editor(canvas);
-    startUpView(editor);
-    EXPECT_EQ(editor.view.WorldLeft, 3451.0f);
-    EXPECT_EQ(editor.view.WorldRight, 6429.25f);
-    EXPECT_FLOAT_EQ(editor.view.WorldTop, 25.34f);
-    EXPECT_FLOAT_EQ(editor.view.WorldBottom, 49.34f);
+    ViewState view;
+    startUpView(view, canvas);
+    EXPECT_EQ(view.WorldLeft, 3451.0f);
+    EXPECT_EQ(view.WorldRight, 6429.25f);
+    EXPECT_FLOAT_EQ(view.WorldTop, 25.34f);
+    EXPECT_FLOAT_EQ(view.WorldBottom, 49.34f);
 }
 
 // Any edge that fails, horizontal or vertical, box or range, leaves all four
@@ -160,42 +156,42 @@ TEST(RecomputeView, RefusedRecomputationStoresNoEdge)
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingCanvas canvas(800, 400);
-        Editor editor(canvas);
-        startUpView(editor);
-        c.spoil(editor.view);
-        const ViewState before = editor.view;
-        const Labels labels = labelsOf(editor);
+        ViewState view;
+        startUpView(view, canvas);
+        c.spoil(view);
+        const ViewState before = view;
+        const Labels labels = labelsOf(view);
 
-        EXPECT_FALSE(RecomputeView(editor));
-        EXPECT_EQ(editor.view.WorldLeft, before.WorldLeft);
-        EXPECT_EQ(editor.view.WorldRight, before.WorldRight);
-        EXPECT_EQ(editor.view.WorldTop, before.WorldTop);
-        EXPECT_EQ(editor.view.WorldBottom, before.WorldBottom);
-        EXPECT_EQ(labelsOf(editor), labels);
+        EXPECT_FALSE(RecomputeView(view));
+        EXPECT_EQ(view.WorldLeft, before.WorldLeft);
+        EXPECT_EQ(view.WorldRight, before.WorldRight);
+        EXPECT_EQ(view.WorldTop, before.WorldTop);
+        EXPECT_EQ(view.WorldBottom, before.WorldBottom);
+        EXPECT_EQ(labelsOf(view), labels);
     }
 }
 
 TEST(RecomputeView, RangeIsTheFarEdgeItselfAndFallsBackTo20WhenNotPositive)
 {
     RecordingCanvas canvas(800, 400);
-    Editor editor(canvas);
-    startUpView(editor);
+    ViewState view;
+    startUpView(view, canvas);
     // Ranges of 20 over 800 and 400 pixels: 0.025 and 0.05 per pixel.
-    editor.view.WorldLeft = 0;
-    editor.view.WorldRight = -100;
-    editor.view.WorldTop = 0;
-    editor.view.WorldBottom = 0.4f; // rounds to 0
-    ASSERT_TRUE(RecomputeView(editor));
-    EXPECT_EQ(labelsOf(editor), (Labels{"5 ft", "20 ft", "5 ft", "20 ft"}));
+    view.WorldLeft = 0;
+    view.WorldRight = -100;
+    view.WorldTop = 0;
+    view.WorldBottom = 0.4f; // rounds to 0
+    ASSERT_TRUE(RecomputeView(view));
+    EXPECT_EQ(labelsOf(view), (Labels{"5 ft", "20 ft", "5 ft", "20 ft"}));
 }
 
 TEST(RecomputeView, EmptyDrawingAreaFallsBackTo20PixelsWithoutDividingByZero)
 {
     RecordingCanvas canvas(0, 0);
-    Editor editor(canvas);
-    SetUpView(editor);
+    ViewState view;
+    SetUpView(view, canvas.ScaleArea());
     // The box collapses on the corner: both edges stay at the set-up values.
-    EXPECT_EQ(labelsOf(editor), (Labels{"1954 ft", "1954 ft", "12.340 ft", "12.340 ft"}));
+    EXPECT_EQ(labelsOf(view), (Labels{"1954 ft", "1954 ft", "12.340 ft", "12.340 ft"}));
 }
 
 TEST(FormatEdgeValue, ShowsThreeDecimalsCutNotRoundedAndWholeNumbersPlain)

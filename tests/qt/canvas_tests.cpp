@@ -26,7 +26,7 @@ protected:
         StartUpSequence(editor);
     }
 
-    void tap(int x, int y) { testing::tap(editor, x, y); }
+    void tap(int x, int y) { support::tap(editor, x, y); }
 
     //  line 1:  (20,20)------(60,20)       line 2:  [] (100,30)
     //                           |
@@ -61,7 +61,7 @@ TEST_F(QtCanvas, DrawingAreaIsTheInnerPartOfTheSunkenBorder)
     EXPECT_EQ(canvas.ScaleWidth(), 785);
     EXPECT_EQ(canvas.ScaleHeight(), 442);
     EXPECT_EQ(canvas.image().size(), QSize(785, 442));
-    EXPECT_FLOAT_EQ(editor.drawing.MarkerUnitX, 7.85F);
+    EXPECT_FLOAT_EQ(editor.markerUnits.MarkerUnitX, 7.85F);
 }
 
 TEST_F(QtCanvas, SmallSceneMatchesTheKeptPictureInBlack)

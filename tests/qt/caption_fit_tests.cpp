@@ -106,7 +106,7 @@ QStringList cutCaptions(QWidget* window)
     return cuts;
 }
 
-class CaptionFit : public ::testing::Test, protected testing::StartedFront {};
+class CaptionFit : public ::testing::Test, protected support::StartedFront {};
 
 TEST_F(CaptionFit, EveryCaptionOfTheShownWindowsShowsWholeAtStartUp)
 {

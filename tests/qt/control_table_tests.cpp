@@ -24,7 +24,7 @@ namespace {
 std::string nameOf(const ControlBinding& row) { return std::string(row.window) + "/" + std::string(row.control); }
 
 // A started front whose drawing can be brought to a state by real clicks.
-struct StartedFront : testing::StartedFront {
+struct StartedFront : support::StartedFront {
     QAbstractButton* buttonOf(const ControlBinding& row) { return bindControl(front->window(row.window), row).button; }
 };
 

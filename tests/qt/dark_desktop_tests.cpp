@@ -85,7 +85,7 @@ protected:
     }
 
     const QPalette before = QApplication::palette();
-    std::optional<testing::StartedFront> started;
+    std::optional<support::StartedFront> started;
 };
 
 // Where a control shows its text: edit fields and lists on the base colour,

@@ -6,7 +6,7 @@
 #include "started_front.h"
 
 #include "state/editor.h"
-#include "windows/layout.h"
+#include "forms/layout.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -18,7 +18,7 @@
 namespace vrex::qt {
 namespace {
 
-class QtDoubleClick : public ::testing::Test, protected testing::StartedFront {
+class QtDoubleClick : public ::testing::Test, protected support::StartedFront {
 protected:
     QtDoubleClick()
     {

@@ -3,10 +3,10 @@
 
 #include "started_front.h"
 
+#include "forms/layout.h"
 #include "qt/edge_label.h"
 #include "qt/form_builder.h"
 #include "qt/front.h"
-#include "windows/layout.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -76,7 +76,7 @@ void expectKeptSide(const QLabel& label, Kept kept)
         EXPECT_EQ(label.geometry().right(), home.right()) << label.objectName().toStdString();
 }
 
-class EdgeLabelsOnTheMainWindow : public ::testing::Test, protected testing::StartedFront {
+class EdgeLabelsOnTheMainWindow : public ::testing::Test, protected support::StartedFront {
 protected:
     QLabel& label(const char* name) { return *qobject_cast<QLabel*>(front->findControl(name)); }
 

@@ -5,8 +5,8 @@
 #include "started_front.h"
 
 #include "qt/front.h"
-#include "windows/layout.h"
-#include "windows/reading_order.h"
+#include "forms/layout.h"
+#include "forms/reading_order.h"
 
 #include <QApplication>
 #include <QImage>
@@ -20,7 +20,7 @@
 namespace vrex::qt {
 namespace {
 
-class FocusOrder : public ::testing::Test, protected testing::StartedFront {
+class FocusOrder : public ::testing::Test, protected support::StartedFront {
 protected:
     void activate(QWidget* window)
     {

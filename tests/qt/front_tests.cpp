@@ -21,7 +21,7 @@
 namespace vrex::qt {
 namespace {
 
-class QtFront : public ::testing::Test, protected testing::StartedFront {};
+class QtFront : public ::testing::Test, protected support::StartedFront {};
 
 TEST_F(QtFront, StartUpShowsThePanelsThenTheMainWindowInFront)
 {

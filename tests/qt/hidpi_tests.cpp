@@ -23,7 +23,7 @@
 namespace vrex::qt {
 namespace {
 
-class HiDpi : public ::testing::Test, protected testing::StartedFront {
+class HiDpi : public ::testing::Test, protected support::StartedFront {
 protected:
     void SetUp() override
     {

@@ -16,7 +16,7 @@
 namespace vrex::qt {
 namespace {
 
-class Keys : public ::testing::Test, protected testing::StartedFront {
+class Keys : public ::testing::Test, protected support::StartedFront {
 protected:
     QAbstractButton* button(const char* name) const { return qobject_cast<QAbstractButton*>(front->findControl(name)); }
 

@@ -1,11 +1,11 @@
 // The form builder on real widgets: every window of every layout table comes
 // out with its controls named, placed, captioned and coloured as designed.
 
+#include "forms/layout.h"
 #include "qt/form_builder.h"
 #include "qt/layout_color.h"
 #include "qt/line_control.h"
 #include "qt/picture_canvas.h"
-#include "windows/layout.h"
 
 #include <QCheckBox>
 #include <QComboBox>

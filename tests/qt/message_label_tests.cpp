@@ -5,7 +5,7 @@
 #include "started_front.h"
 
 #include "qt/platform_services.h"
-#include "windows/layout.h"
+#include "forms/layout.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -37,7 +37,7 @@ std::string longProfile()
     return path + "/" + std::string(5000 - path.size() - 1, 'q');
 }
 
-class QtMessageLabel : public ::testing::Test, protected testing::StartedFront {
+class QtMessageLabel : public ::testing::Test, protected support::StartedFront {
 protected:
     QtMessageLabel() : StartedFront(profileAt(longProfile())) {}
 

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace vrex::qt::testing {
+namespace vrex::qt::support {
 
 struct StartedFront {
     explicit StartedFront(Services services = {})
@@ -51,4 +51,4 @@ struct StartedFront {
     std::unique_ptr<Front> front;
 };
 
-} // namespace vrex::qt::testing
+} // namespace vrex::qt::support

@@ -10,8 +10,8 @@
 namespace vrex {
 namespace {
 
-using testing::EditorTest;
-using testing::StartedEditor;
+using support::EditorTest;
+using support::StartedEditor;
 
 // The modes overlap in their flags; the more specific one names the state.
 std::string modeOf(const Editor& e)
@@ -203,7 +203,7 @@ TEST_F(CommandButtons, StartUpLeavesTheDesignedCaptionsOfTheIdleButtons)
     EXPECT_EQ(editor.controls.UserMustSee, "waiting for your next activity");
     EXPECT_EQ(editor.controls.ConcludingInfo, "Concluding info  for user...");
     EXPECT_EQ(editor.controls.Label21, "Label21");
-    EXPECT_EQ(editor.drawing.MarkerUnitY, editor.drawing.MarkerUnitX);
+    EXPECT_EQ(editor.markerUnits.MarkerUnitY, editor.markerUnits.MarkerUnitX);
 }
 
 TEST_F(CommandButtons, FinishingALineReportsItInTheStatusLine)

@@ -7,9 +7,9 @@
 namespace vrex {
 namespace {
 
-using testing::row;
+using support::row;
 
-class LimitMessages : public testing::EditorTest {};
+class LimitMessages : public support::EditorTest {};
 
 TEST_F(LimitMessages, FortyFourthLineReturnsToIdleWithTheLineLimitMessage)
 {
@@ -28,8 +28,8 @@ TEST_F(LimitMessages, RefusedVertexSaysWhichLimitAndTheLineStaysOpen)
 {
     struct Case {
         const char* what;
-        std::vector<testing::Points> before; // finished lines
-        testing::Points adding;              // vertices of the open line, then one more click
+        std::vector<support::Points> before; // finished lines
+        support::Points adding;              // vertices of the open line, then one more click
         const char* message;
     };
     const Case cases[] = {
@@ -38,8 +38,8 @@ TEST_F(LimitMessages, RefusedVertexSaysWhichLimitAndTheLineStaysOpen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testing::StartedEditor t;
-        for (const testing::Points& line : c.before)
+        support::StartedEditor t;
+        for (const support::Points& line : c.before)
             t.addLine(line);
         Button1Pressed(t.editor);
         for (auto [x, y] : c.adding)
@@ -67,7 +67,7 @@ TEST_F(LimitMessages, InsertIntoAFullPoolSaysSoAndPicksTheSegmentStartUp)
     Button3Pressed(editor);
     tap(150, 125);
     EXPECT_EQ(editor.controls.UserMustSee, PoolFullMessage);
-    EXPECT_EQ(lineVertices(1), (testing::Points{{100, 100}, {200, 150}, {300, 120}}));
+    EXPECT_EQ(lineVertices(1), (support::Points{{100, 100}, {200, 150}, {300, 120}}));
     EXPECT_TRUE(editor.modes.DraggingPoint);
     EXPECT_EQ(editor.store.SelectedPoint, 1);
 }

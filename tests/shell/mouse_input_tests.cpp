@@ -7,7 +7,7 @@
 namespace vrex {
 namespace {
 
-class MouseInput : public testing::EditorTest {
+class MouseInput : public support::EditorTest {
 protected:
     // Each pass starts with one clear of the canvas.
     long redraws() const { return std::count(canvas.calls.begin(), canvas.calls.end(), "Cls"); }

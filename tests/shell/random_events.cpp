@@ -4,7 +4,7 @@
 #include <ostream>
 #include <sstream>
 
-namespace vrex::testing {
+namespace vrex::support {
 
 namespace gen = rc::gen;
 using rc::Gen;
@@ -253,4 +253,4 @@ Gen<std::vector<Event>> eventSequence()
     return gen::resize(MaxEvents, gen::container<std::vector<Event>>(gen::resize(rc::kNominalSize, anyEvent())));
 }
 
-} // namespace vrex::testing
+} // namespace vrex::support

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace vrex::testing {
+namespace vrex::support {
 
 // What the core receives: one handler call, or a move of the clock.
 enum class Kind { CanvasMove, CanvasDown, CanvasUp, FormMove, Click, Clock };
@@ -73,4 +73,4 @@ rc::Gen<Event> anyEvent();
 // events themselves always use their full ranges.
 rc::Gen<std::vector<Event>> eventSequence();
 
-} // namespace vrex::testing
+} // namespace vrex::support

@@ -9,18 +9,18 @@
 #include "recording_canvas.h"
 
 #include "export/cad_export.h"
+#include "forms/key_bindings.h"
 #include "model/line_edit.h"
 #include "model/line_search.h"
-#include "model/polyline_store.h"
-#include "plotting/zoom_box.h"
+#include "model/store_invariants.h"
 #include "shell/command_buttons.h"
 #include "shell/event_boundary.h"
 #include "shell/limit_messages.h"
 #include "shell/mouse_input.h"
 #include "shell/startup.h"
 #include "shell/undo_commands.h"
+#include "shell/view_commands.h"
 #include "state/editor.h"
-#include "windows/key_bindings.h"
 
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
@@ -40,7 +40,7 @@
 namespace vrex {
 namespace {
 
-using namespace testing;
+using namespace support;
 
 // ------------------------------------------------------------- a session
 
@@ -374,7 +374,7 @@ public:
         return r;
     }
 
-    testing::RecordingCanvas canvas;
+    support::RecordingCanvas canvas;
     Editor editor{canvas};
 
 private:

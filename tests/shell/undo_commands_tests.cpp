@@ -3,16 +3,16 @@
 
 #include "editor_fixture.h"
 
-#include "model/polyline_store.h"
-#include "plotting/zoom_box.h"
+#include "model/store_invariants.h"
 #include "shell/undo_commands.h"
+#include "shell/view_commands.h"
 
 namespace vrex {
 namespace {
 
-using testing::Points;
+using support::Points;
 
-class Undo : public testing::EditorTest {
+class Undo : public support::EditorTest {
 protected:
     std::vector<Points> drawing() const
     {
@@ -85,7 +85,7 @@ TEST_F(Undo, WhileAddingUndoAndRedoTakeBackAndPutBackTheLastVertex)
     EXPECT_EQ(editor.controls.UserMustSee, adding.UserMustSee);
     EXPECT_EQ(editor.controls.Button3, adding.Button3);
     EXPECT_EQ(editor.controls.Cancel, adding.Cancel);
-    EXPECT_EQ(testing::slotsInUse(editor.store), 3);
+    EXPECT_EQ(support::slotsInUse(editor.store), 3);
 
     // An appended vertex forgets the two that could have come back.
     RedoPressed(editor);

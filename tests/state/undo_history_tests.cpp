@@ -3,7 +3,8 @@
 #include "drawing_builder.h"
 
 #include "model/line_edit.h"
-#include "model/polyline_store.h"
+#include "model/point_pool.h"
+#include "model/store_invariants.h"
 #include "state/editor.h"
 #include "state/undo_history.h"
 
@@ -12,9 +13,9 @@
 namespace vrex {
 namespace {
 
-using testing::addLine;
-using testing::Points;
-using testing::vertices;
+using support::addLine;
+using support::Points;
+using support::vertices;
 
 class History : public ::testing::Test {
 protected:
@@ -33,7 +34,7 @@ protected:
     {
         DrawingSnapshot before = takeSnapshot(editor.store);
         editor.store.SelectedLine = static_cast<Integer>(line);
-        DeleteSelectedLine(editor);
+        DeleteSelectedLine(editor.store, editor.pointEdit);
         ASSERT_TRUE(history.record(std::move(before), editor.store));
     }
 
@@ -77,8 +78,7 @@ TEST_F(History, AChangeIsKeptOnlyWhenTheDrawingDiffers)
     EXPECT_FALSE(history.record(start, s)) << "registers alone";
 
     // The same vertex in another slot.
-    Integer slot = 0;
-    ASSERT_TRUE(AllocatePoint(s, slot));
+    const Integer slot = AllocatePoint(s).value();
     s.CadPoints[slot] = s.CadPoints[s.CadLines[2].PointIds[1]];
     ReleasePoint(s, s.CadLines[2].PointIds[1]);
     s.CadLines[2].PointIds[1] = slot;
@@ -114,20 +114,43 @@ TEST_F(History, AnOpenChangeIsOneChangeWhenClosed)
     addLine(editor, {{10, 10}});
     const auto before = drawing();
 
-    history.openChange(takeSnapshot(editor.store));
+    history.openChange(editor.store);
     addLine(editor, {{20, 20}, {30, 30}});
     EXPECT_TRUE(history.changeOpen());
     EXPECT_TRUE(history.closeChange(editor.store));
     EXPECT_FALSE(history.changeOpen());
 
-    history.openChange(takeSnapshot(editor.store));
-    NewLine(editor);
-    CancelNewLine(editor);
+    history.openChange(editor.store);
+    NewLine(editor.store);
+    CancelNewLine(editor.store, editor.pointEdit);
     EXPECT_FALSE(history.closeChange(editor.store)) << "a line opened and cancelled";
 
     ASSERT_TRUE(history.undo(editor.store));
     EXPECT_EQ(drawing(), before);
     EXPECT_FALSE(history.undo(editor.store));
+}
+
+// Opening a change closes one still open, so two brackets never overlap; an
+// abandoned change puts the drawing back as it found it and is no change.
+TEST_F(History, OneChangeIsOpenAtATimeAndAnAbandonedOneLeavesNoTrace)
+{
+    addLine(editor, {{10, 10}});
+    const auto start = drawing();
+    history.openChange(editor.store);
+    addLine(editor, {{20, 20}});
+    const auto middle = drawing();
+    history.openChange(editor.store);
+    EXPECT_EQ(history.undoCount(), 1u) << "the first change, closed by the second opening";
+    addLine(editor, {{30, 30}});
+
+    ASSERT_TRUE(history.abandonChange(editor.store));
+    EXPECT_FALSE(history.changeOpen());
+    EXPECT_EQ(drawing(), middle);
+    expectSound();
+    EXPECT_FALSE(history.abandonChange(editor.store)) << "none open";
+    EXPECT_EQ(history.undoCount(), 1u);
+    ASSERT_TRUE(history.undo(editor.store));
+    EXPECT_EQ(drawing(), start);
 }
 
 // Going back before a vertex was first handed out lowers the high-water
@@ -141,11 +164,9 @@ TEST_F(History, UndoGivesThePoolBackAsItWas)
 
     ASSERT_TRUE(history.undo(editor.store));
     EXPECT_EQ(editor.store.CadPointHighWater, 1);
-    EXPECT_EQ(testing::slotsInUse(editor.store), 1);
+    EXPECT_EQ(support::slotsInUse(editor.store), 1);
     expectSound();
-    Integer slot = 0;
-    ASSERT_TRUE(AllocatePoint(editor.store, slot));
-    EXPECT_EQ(slot, 2);
+    EXPECT_EQ(AllocatePoint(editor.store), 2);
 }
 
 // Each change moves one vertex of line 1 one pixel right: after 1,001 of
@@ -170,12 +191,18 @@ TEST_F(History, KeepsTheLastThousandChanges)
     EXPECT_EQ(vertices(editor, 1), (Points{{1001, 10}}));
 }
 
-TEST_F(History, UndoneVerticesComeBackLastFirst)
+TEST_F(History, UndoneVerticesComeBackLastFirstUntilAChangeCloses)
 {
-    history.pushUndoneVertex({1, 2, true});
-    history.pushUndoneVertex({3, 4, true});
-    EXPECT_EQ(history.popUndoneVertex()->X, 3);
+    history.pushUndoneVertex({1, 2});
+    history.pushUndoneVertex({3, 4});
+    EXPECT_EQ(history.popUndoneVertex(), (Vertex{3, 4}));
     history.forgetUndoneVertices();
+    EXPECT_FALSE(history.popUndoneVertex());
+
+    // The line they were taken from is finished or cancelled: they are gone.
+    history.openChange(editor.store);
+    history.pushUndoneVertex({5, 6});
+    history.closeChange(editor.store);
     EXPECT_FALSE(history.popUndoneVertex());
 }
 

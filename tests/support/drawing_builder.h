@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace vrex::testing {
+namespace vrex::support {
 
 using Points = std::vector<std::pair<int, int>>;
 
@@ -18,14 +18,16 @@ inline void clickAt(Editor& editor, int x, int y, int button = 1)
     editor.mouse.MouseButton = static_cast<Integer>(button);
 }
 
-inline void addLine(Editor& editor, const Points& points)
+inline Vertex at(int x, int y) { return {static_cast<Integer>(x), static_cast<Integer>(y)}; }
+
+inline void addLine(PolylineStore& store, const Points& points)
 {
-    NewLine(editor);
-    for (const auto& [x, y] : points) {
-        clickAt(editor, x, y);
-        AppendPoint(editor);
-    }
+    NewLine(store);
+    for (const auto& [x, y] : points)
+        AppendPoint(store, at(x, y));
 }
+
+inline void addLine(Editor& editor, const Points& points) { addLine(editor.store, points); }
 
 // n vertices on a row, 10 pixels apart, starting at (x0, y0).
 inline Points row(int n, int x0 = 10, int y0 = 10)
@@ -36,16 +38,18 @@ inline Points row(int n, int x0 = 10, int y0 = 10)
     return points;
 }
 
-inline Points vertices(const Editor& editor, int line)
+inline Points vertices(const PolylineStore& store, int line)
 {
     Points points;
-    const CadLine& l = editor.store.CadLines[line];
+    const CadLine& l = store.CadLines[line];
     for (int k = 1; k <= l.PointCount; ++k) {
-        const CadPoint& p = editor.store.CadPoints[l.PointIds[k]];
+        const CadPoint& p = store.CadPoints[l.PointIds[k]];
         points.emplace_back(p.X, p.Y);
     }
     return points;
 }
+
+inline Points vertices(const Editor& editor, int line) { return vertices(editor.store, line); }
 
 inline int slotsInUse(const PolylineStore& store)
 {
@@ -55,4 +59,4 @@ inline int slotsInUse(const PolylineStore& store)
     return n;
 }
 
-} // namespace vrex::testing
+} // namespace vrex::support

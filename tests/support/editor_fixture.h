@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-namespace vrex::testing {
+namespace vrex::support {
 
 // Usable on its own where a test needs several started editors.
 class StartedEditor {
@@ -30,8 +30,8 @@ public:
     StartedEditor(const StartedEditor&) = delete;
     StartedEditor& operator=(const StartedEditor&) = delete;
 
-    void tap(double x, double y, int button = 1) { testing::tap(editor, x, y, button); }
-    void move(double x, double y, int buttons = 0) { testing::move(editor, x, y, buttons); }
+    void tap(double x, double y, int button = 1) { support::tap(editor, x, y, button); }
+    void move(double x, double y, int buttons = 0) { support::move(editor, x, y, buttons); }
 
     // Digitises one finished line.
     void addLine(const Points& points)
@@ -51,4 +51,4 @@ public:
 
 class EditorTest : public ::testing::Test, public StartedEditor {};
 
-} // namespace vrex::testing
+} // namespace vrex::support

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace vrex::testing {
+namespace vrex::support {
 
 namespace {
 
@@ -147,4 +147,4 @@ std::string compareWithStore(const ExportedDrawing& file, const PolylineStore& s
     return {};
 }
 
-} // namespace vrex::testing
+} // namespace vrex::support

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace vrex::testing {
+namespace vrex::support {
 
 struct ExportedLine {
     int number = 0;
@@ -31,4 +31,4 @@ std::string readExport(const std::string& text, ExportedDrawing& out);
 // Whether the file says exactly what the store holds; returns the difference, or "".
 std::string compareWithStore(const ExportedDrawing& file, const PolylineStore& store);
 
-} // namespace vrex::testing
+} // namespace vrex::support

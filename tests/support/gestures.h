@@ -5,7 +5,7 @@
 #include "shell/mouse_input.h"
 #include "state/editor.h"
 
-namespace vrex::testing {
+namespace vrex::support {
 
 // A press and release at (x, y) with one button (1 left, 2 right, 4 middle).
 inline void tap(Editor& editor, double x, double y, int button = 1)
@@ -20,4 +20,4 @@ inline void move(Editor& editor, double x, double y, int buttons = 0)
     CAD8pic_mousemove(editor, static_cast<Integer>(buttons), 0, static_cast<Single>(x), static_cast<Single>(y));
 }
 
-} // namespace vrex::testing
+} // namespace vrex::support

@@ -1,6 +1,6 @@
 #include "recording_canvas.h"
 
-namespace vrex::testing {
+namespace vrex::support {
 
 void RecordingCanvas::Cls()
 {
@@ -30,4 +30,4 @@ void RecordingCanvas::SetDrawWidth(int width)
     drawWidth_ = width;
 }
 
-} // namespace vrex::testing
+} // namespace vrex::support

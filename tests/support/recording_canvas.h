@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace vrex::testing {
+namespace vrex::support {
 
 class RecordingCanvas : public Canvas {
 public:
@@ -58,4 +58,4 @@ private:
     int drawWidth_ = 1;
 };
 
-} // namespace vrex::testing
+} // namespace vrex::support

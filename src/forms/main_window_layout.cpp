@@ -1,7 +1,7 @@
 // The main window CAD8frm: the canvas, the command row, the prompt and status
 // lines and the four edge labels.
 
-#include "windows/layout.h"
+#include "forms/layout.h"
 
 namespace vrex {
 
@@ -97,7 +97,6 @@ constexpr WindowLayout Main{
     .top = 1725,
     .width = 14430,
     .height = 9090,
-    .shownAtStart = true,
     .controls = MainControls,
     .firstFocus = "Button1_NewRenameLeft_8cbn",
 };

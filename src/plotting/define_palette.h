@@ -1,10 +1,10 @@
 #pragma once
 // The colours the scene is drawn in, set once at start-up.
 
+#include "state/palette.h"
+
 namespace vrex {
 
-struct Editor;
-
-void DefinePalette(Editor& editor);
+void DefinePalette(Palette& palette);
 
 } // namespace vrex

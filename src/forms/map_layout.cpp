@@ -1,6 +1,6 @@
 // The map panel CADmap8frm: cross sections and CPTs on a map. Display only.
 
-#include "windows/layout.h"
+#include "forms/layout.h"
 
 namespace vrex {
 
@@ -102,7 +102,6 @@ constexpr WindowLayout Map{
     .top = 11775,
     .width = 11130,
     .height = 3030,
-    .shownAtStart = true,
     .controls = MapControls,
 };
 

@@ -1,22 +1,18 @@
-#include "model/polyline_store.h"
-
-#include "drawing_builder.h"
+#include "model/point_pool.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace vrex {
 namespace {
 
 Integer allocate(PolylineStore& store)
 {
-    Integer slot = 0;
-    EXPECT_TRUE(AllocatePoint(store, slot));
-    return slot;
+    const std::optional<Integer> slot = AllocatePoint(store);
+    EXPECT_TRUE(slot);
+    return slot.value_or(0);
 }
 
-TEST(PolylineStore, FirstAllocationsAreSlotsOneAndTwo)
+TEST(PointPool, FirstAllocationsAreSlotsOneAndTwo)
 {
     PolylineStore store;
     EXPECT_EQ(allocate(store), 1);
@@ -27,7 +23,7 @@ TEST(PolylineStore, FirstAllocationsAreSlotsOneAndTwo)
     EXPECT_TRUE(store.CadPoints[2].InUse);
 }
 
-TEST(PolylineStore, FreedSlotIsHandedOutBeforeTheHighWaterMarkGrows)
+TEST(PointPool, FreedSlotIsHandedOutBeforeTheHighWaterMarkGrows)
 {
     PolylineStore store;
     for (int k = 1; k <= 5; ++k)
@@ -40,7 +36,7 @@ TEST(PolylineStore, FreedSlotIsHandedOutBeforeTheHighWaterMarkGrows)
     EXPECT_EQ(store.CadPointHighWater, 6);
 }
 
-TEST(PolylineStore, ReleasingEverySlotKeepsTheHighWaterMarkAndRestartsAtOne)
+TEST(PointPool, ReleasingEverySlotKeepsTheHighWaterMarkAndRestartsAtOne)
 {
     PolylineStore store;
     for (int k = 1; k <= 7; ++k)
@@ -56,7 +52,7 @@ TEST(PolylineStore, ReleasingEverySlotKeepsTheHighWaterMarkAndRestartsAtOne)
     EXPECT_EQ(store.CadPointHighWater, 7);
 }
 
-TEST(PolylineStore, ReleaseFreesASlotUnlessTwoVerticesReferToIt)
+TEST(PointPool, ReleaseFreesASlotUnlessTwoVerticesReferToIt)
 {
     struct Case {
         int references;
@@ -81,47 +77,15 @@ TEST(PolylineStore, ReleaseFreesASlotUnlessTwoVerticesReferToIt)
     }
 }
 
-TEST(PolylineStore, FullPoolRefusesAndChangesNothing)
+TEST(PointPool, FullPoolRefusesAndChangesNothing)
 {
     PolylineStore store;
     for (int k = 1; k <= MaxPoolPoints; ++k)
         EXPECT_EQ(allocate(store), k);
-    Integer slot = -1;
-    EXPECT_FALSE(AllocatePoint(store, slot));
-    EXPECT_EQ(slot, -1);
+    EXPECT_EQ(AllocatePoint(store), std::nullopt);
     EXPECT_EQ(store.CadPointHighWater, 55);
     ReleasePoint(store, 40);
     EXPECT_EQ(allocate(store), 40);
-}
-
-TEST(PolylineStore, InvariantCheckNamesTheBrokenInvariant)
-{
-    struct Case {
-        const char* expected;
-        std::function<void(PolylineStore&)> corrupt;
-    };
-    const Case cases[] = {
-        {"", [](PolylineStore&) {}},
-        {"invariant 1", [](PolylineStore& s) { s.CadLineCount = 44; }},
-        {"invariant 2", [](PolylineStore& s) { s.CadLines[2].PointCount = 21; }},
-        {"invariant 3", [](PolylineStore& s) { s.CadLines[1].PointIds[2] = 9; }},
-        {"invariant 3", [](PolylineStore& s) { s.CadPoints[2].InUse = false; }},
-        {"invariant 4", [](PolylineStore& s) { s.CadLines[2].PointIds[1] = 1; }},
-        {"invariant 5", [](PolylineStore& s) { s.CadPoints[30].InUse = true; }},
-        {"invariant 6", [](PolylineStore& s) { s.CadLines[2].PointCount = 0; }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.expected);
-        Editor editor;
-        testing::addLine(editor, {{1, 1}, {2, 2}});
-        testing::addLine(editor, {{3, 3}, {4, 4}, {5, 5}});
-        c.corrupt(editor.store);
-        const std::string message = checkStoreInvariants(editor.store);
-        if (*c.expected == '\0')
-            EXPECT_EQ(message, "");
-        else
-            EXPECT_EQ(message.rfind(c.expected, 0), 0u) << message;
-    }
 }
 
 } // namespace

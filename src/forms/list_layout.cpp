@@ -1,6 +1,6 @@
 // The list window CADlistof8frm: an empty CPT list.
 
-#include "windows/layout.h"
+#include "forms/layout.h"
 
 namespace vrex {
 
@@ -28,7 +28,6 @@ constexpr WindowLayout List{
     .top = 7515,
     .width = 4830,
     .height = 3840,
-    .shownAtStart = true,
     .controls = ListControls,
 };
 

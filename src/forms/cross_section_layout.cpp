@@ -1,7 +1,7 @@
 // The cross-section panel XSpick8frm: group assignment, trend lists and the
 // plot switches. Only "Write && End" does anything.
 
-#include "windows/layout.h"
+#include "forms/layout.h"
 
 namespace vrex {
 
@@ -198,7 +198,6 @@ constexpr WindowLayout CrossSection{
     .top = 7170,
     .width = 17280,
     .height = 5805,
-    .shownAtStart = true,
     .controls = CrossSectionControls,
 };
 

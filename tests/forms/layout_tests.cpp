@@ -2,7 +2,7 @@
 // looked up by name must be the only one of that name, every position must
 // land on a whole pixel, and nothing built on the main window may be hidden.
 
-#include "windows/layout.h"
+#include "forms/layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Two windows that are built but that nothing ever opens: the rename dialog
 // and the info window.
 
-#include "windows/layout.h"
+#include "forms/layout.h"
 
 namespace vrex {
 
@@ -39,7 +39,6 @@ constexpr WindowLayout Rename{
     .top = 5400,
     .width = 4665,
     .height = 1545,
-    .shownAtStart = false,
     .controls = RenameControls,
 };
 
@@ -75,7 +74,6 @@ constexpr WindowLayout Info{
     .top = 2115,
     .width = 6090,
     .height = 9270,
-    .shownAtStart = false,
     .controls = InfoControls,
 };
 

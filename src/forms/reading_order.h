@@ -3,7 +3,7 @@
 // within a row left to right, by the designed positions, whatever order the
 // table lists them in.
 
-#include "windows/layout.h"
+#include "forms/layout.h"
 
 #include <span>
 #include <vector>

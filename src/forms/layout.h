@@ -76,7 +76,6 @@ struct WindowLayout {
     int top = 0;
     int width = 0;
     int height = 0;
-    bool shownAtStart = false;
     std::span<const ControlLayout> controls{};
     // The control that holds the focus when the window opens; empty: the
     // first in reading order.
@@ -90,7 +89,7 @@ const WindowLayout& listLayout();         // CADlistof8frm
 const WindowLayout& renameLayout();       // CADrenameAndYouSure8frm
 const WindowLayout& infoLayout();         // CAD_info_8frm
 
-// All six, the windows shown at start first in show order.
+// All six; the start-up decides which are shown, and in what order.
 std::span<const WindowLayout* const> allWindowLayouts();
 
 } // namespace vrex

@@ -1,8 +1,7 @@
 #include "recording_canvas.h"
 
-#include "plotting/palette.h"
 #include "plotting/view.h"
-#include "plotting/zoom_box.h"
+#include "shell/view_commands.h"
 #include "state/editor.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +23,16 @@ class ZoomBox : public ::testing::Test {
 protected:
     ZoomBox()
     {
-        SetUpView(editor);
-        DefinePalette(editor);
-        RecomputeView(editor);
+        SetUpView(editor.view, canvas.ScaleArea());
+        RecomputeView(editor.view);
+        showEdgeLabels(editor);
     }
 
+    // The zoom step of a canvas click's dispatch.
     void canvasClick(int button)
     {
         editor.mouse.MouseButton = static_cast<Integer>(button);
-        ApplyOrCancelZoom(editor);
+        zoomClickStep(editor);
     }
 
     void zoomOnce()
@@ -47,7 +47,7 @@ protected:
         return {c.CADleft, c.CADright, c.CADtop, c.CADbotton};
     }
 
-    testing::RecordingCanvas canvas{800, 400};
+    support::RecordingCanvas canvas{800, 400};
     Editor editor{canvas};
 };
 
@@ -55,7 +55,6 @@ TEST_F(ZoomBox, OnePressThenTwoLeftClicksZoomsOnce)
 {
     zoomInBox_8cbn_Click(editor);
     EXPECT_TRUE(editor.zoom.ZoomArmed);
-    EXPECT_FALSE(editor.zoom.ZoomBoxVisible);
 
     canvasClick(1);
     EXPECT_EQ(labels(), FirstZoomLabels);

@@ -1,4 +1,4 @@
-#include "windows/key_bindings.h"
+#include "forms/key_bindings.h"
 
 namespace vrex {
 

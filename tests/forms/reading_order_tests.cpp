@@ -1,7 +1,7 @@
 // The Tab key's reading order: rows top to bottom, within a row left to
 // right, by the designed positions rather than the table's order.
 
-#include "windows/reading_order.h"
+#include "forms/reading_order.h"
 
 #include <gtest/gtest.h>
 

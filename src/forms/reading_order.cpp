@@ -1,4 +1,4 @@
-#include "windows/reading_order.h"
+#include "forms/reading_order.h"
 
 #include <algorithm>
 

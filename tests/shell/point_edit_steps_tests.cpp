@@ -1,7 +1,9 @@
-#include "model/point_editing.h"
+#include "shell/point_edit_steps.h"
 
 #include "drawing_builder.h"
-#include "model/polyline_store.h"
+#include "model/line_edit.h"
+#include "model/point_editing.h"
+#include "model/store_invariants.h"
 #include "state/editor.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +11,11 @@
 namespace vrex {
 namespace {
 
-using testing::addLine;
-using testing::clickAt;
-using testing::Points;
-using testing::row;
-using testing::vertices;
+using support::addLine;
+using support::clickAt;
+using support::Points;
+using support::row;
+using support::vertices;
 
 const Points FiveOnARow{{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}};
 
@@ -30,7 +32,7 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(checkStoreInvariants(store), ""); }
 
-    // Steps 5 and 6 of a click, the line search already done.
+    // The point-editing and drop steps of a click, the line search already done.
     PointEditOutcome editClick(int x, int y, int button)
     {
         clickAt(editor, x, y, button);
@@ -55,7 +57,7 @@ TEST_F(PointEditing, LeftClickNearAMidpointInsertsAVertexThatFollowsThePointer)
     EXPECT_FALSE(modes.PointEditing);
 
     clickAt(editor, 160, 30);
-    MoveSelectedPoint(editor);
+    MoveSelectedPoint(store, editor.pointEdit, mousePosition(editor.mouse));
     EXPECT_EQ(vertices(editor, 1)[2], (std::pair{160, 30}));
 
     EXPECT_EQ(editClick(170, 40, 2), PointEditOutcome::Edited);
@@ -65,7 +67,7 @@ TEST_F(PointEditing, LeftClickNearAMidpointInsertsAVertexThatFollowsThePointer)
 
     // Once put down, pointer moves leave the vertex alone.
     clickAt(editor, 1, 1);
-    MoveSelectedPoint(editor);
+    MoveSelectedPoint(store, editor.pointEdit, mousePosition(editor.mouse));
     EXPECT_EQ(vertices(editor, 1)[2], (std::pair{170, 40}));
 }
 
@@ -194,7 +196,7 @@ TEST_F(PointEditing, NoPositionBeyondPointCountIsEverMoved)
     modes.PointEditing = false;
     modes.DraggingPoint = true;
     clickAt(editor, 7, 7);
-    MoveSelectedPoint(editor);
+    MoveSelectedPoint(store, editor.pointEdit, mousePosition(editor.mouse));
     EXPECT_EQ(editClick(8, 8, 1), PointEditOutcome::Edited);
     EXPECT_EQ(vertices(editor, 1), (Points{{0, 0}, {100, 0}, {100, 100}}));
     EXPECT_EQ(vertices(editor, 2), (Points{{500, 500}}));
@@ -213,14 +215,14 @@ TEST_F(PointEditing, DeletingALineDuringADragNeverMovesAnotherLinesVertex)
     EXPECT_EQ(editClick(20, 90, 1), PointEditOutcome::Edited);
 
     store.SelectedLine = 1;
-    DeleteSelectedLine(editor);
+    DeleteSelectedLine(store, editor.pointEdit);
     EXPECT_EQ(editClick(22, 95, 1), PointEditOutcome::Edited);
     EXPECT_EQ(vertices(editor, 1), row(3, 10, 50));
     EXPECT_EQ(vertices(editor, 2), (Points{{10, 90}, {22, 95}, {30, 90}}));
 
     store.SelectedLine = 1;
     EXPECT_EQ(editClick(30, 50, 1), PointEditOutcome::Edited);
-    DeleteSelectedLine(editor);
+    DeleteSelectedLine(store, editor.pointEdit);
     EXPECT_EQ(editClick(1, 1, 1), PointEditOutcome::Edited);
     EXPECT_EQ(vertices(editor, 1), (Points{{10, 90}, {22, 95}, {30, 90}}));
 }

@@ -1,0 +1,34 @@
+#include "shell/view_commands.h"
+
+#include "plotting/view.h"
+#include "plotting/zoom_box.h"
+#include "state/editor.h"
+
+#include <utility>
+
+namespace vrex {
+
+void zoomInBox_8cbn_Click(Editor& editor) { editor.zoom.ZoomArmed = true; }
+
+void ZoomOut_8cbn_Click(Editor&) {}
+
+void zoomClickStep(Editor& editor)
+{
+    switch (ApplyOrCancelZoom(editor.zoom, editor.view, editor.mouse.MouseButton)) {
+    case ZoomOutcome::Applied: showEdgeLabels(editor); break;
+    case ZoomOutcome::OutOfRange: editor.controls.UserMustSee = "Cannot zoom in any further"; break;
+    default: break;
+    }
+}
+
+void showEdgeLabels(Editor& editor)
+{
+    EdgeLabels labels = edgeLabels(editor.view);
+    ControlState& c = editor.controls;
+    c.CADleft = std::move(labels.left);
+    c.CADright = std::move(labels.right);
+    c.CADtop = std::move(labels.top);
+    c.CADbotton = std::move(labels.bottom);
+}
+
+} // namespace vrex

@@ -1,0 +1,61 @@
+#include "shell/startup.h"
+
+#include "editor_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace vrex {
+namespace {
+
+class ProgramEnd : public support::EditorTest {
+protected:
+    ProgramEnd()
+    {
+        editor.services.environment = [](const std::string& name) -> std::optional<std::string> {
+            if (name == "HOME")
+                return "/home/ann";
+            return std::nullopt;
+        };
+        editor.services.writeWholeFile = [this](const std::string&, const std::string&) {
+            ++writes;
+            return writeResult;
+        };
+        editor.services.endProgram = [this] { ++ended; };
+        addLine({{120, 45}, {300, 60}});
+    }
+
+    std::optional<std::string> writeResult;
+    int writes = 0;
+    int ended = 0;
+};
+
+TEST_F(ProgramEnd, WriteAndEndEndsOnlyOnceTheFileIsWrittenAndSaysWhyNot)
+{
+    writeResult = "Permission denied";
+    End8cbn_Click(editor);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(editor.controls.UserMustSee,
+              "Could not write /home/ann/My Documents/Vrex-CAD-float.csv: Permission denied");
+    EXPECT_EQ(lineVertices(1), (support::Points{{120, 45}, {300, 60}}));
+
+    writeResult.reset();
+    End8cbn_Click(editor);
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(ProgramEnd, EndLeavesAtOnceWithoutWriting)
+{
+    const std::string prompt = editor.controls.UserMustSee;
+    END8cbn_Click(editor);
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(editor.controls.UserMustSee, prompt);
+}
+
+} // namespace
+} // namespace vrex
