@@ -64,9 +64,18 @@ start_desktop() { # WIDTHxHEIGHT
   within 10 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
   export DISPLAY=":$(cat "$work/display")"
   : >"$work/display"
-  openbox >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  within 10 wm_running || { echo "openbox did not start"; cat "$work/openbox.log"; exit 1; }
+  # On a loaded machine openbox now and then fails to reach a server that has
+  # just come up; a second try finds it.
+  local try
+  for try in 1 2 3; do
+    openbox >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    within 10 wm_running && return
+    sleep 1
+  done
+  echo "openbox did not start on $DISPLAY"
+  cat "$work/openbox.log"
+  exit 1
 }
 
 stop_desktop() {
