@@ -34,7 +34,6 @@ AppendOutcome AppendPoint(PolylineStore& store, Vertex at)
     CadPoint& point = store.CadPoints[*slot];
     point.X = at.X;
     point.Y = at.Y;
-    point.InUse = true;
     return AppendOutcome::Appended;
 }
 

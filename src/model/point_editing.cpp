@@ -40,7 +40,6 @@ InsertOutcome InsertPointAfterFound(PolylineStore& store, Vertex at)
     CadPoint& point = store.CadPoints[*slot];
     point.X = at.X;
     point.Y = at.Y;
-    point.InUse = true;
     store.FoundPoint = addInteger(p, 1);
     store.SelectedPoint = store.FoundPoint;
     return InsertOutcome::Inserted;

@@ -7,7 +7,7 @@
 
 namespace vrex {
 
-// Hands out the lowest free slot (growing the high-water mark only when no
+// Hands out the lowest free slot, marked in use (growing the high-water mark only when no
 // lower slot is free). Nothing, and no change, when all 55 are taken.
 std::optional<Integer> AllocatePoint(PolylineStore& store);
 
