@@ -1,17 +1,16 @@
 #include "export/cad_export.h"
 
+#include "export/cad_records.h"
+
+#include <string_view>
+
 namespace vrex {
 
 namespace {
 
 class RecordWriter {
 public:
-    RecordWriter& operator<<(const std::string& text)
-    {
-        text_ += text;
-        return *this;
-    }
-    RecordWriter& operator<<(const char* text)
+    RecordWriter& operator<<(std::string_view text)
     {
         text_ += text;
         return *this;
@@ -33,21 +32,16 @@ private:
 
 std::string buildCadExportText(const PolylineStore& store)
 {
+    namespace r = cad_records;
     RecordWriter out;
-    const auto record = [&out](const char* text) {
+    const auto record = [&out](std::string_view text) {
         out << text;
         out.end();
     };
 
-    record("X,Y,Line,CADoCode");
-    record("Vrex-CAD-v3");
-    record(" ");
-    record("Define CADline IndexData > <bySequence> ");
-    record("Define InLineData > Point ");
-    record("Define Point IndexData > <X> <Y> <type>");
-    record("Define TopLevelData CAD_Vrex>             TopLevel");
-    record("Define        GroupData CAD_Lines >         CADline");
-    out << "Define        CADline >                     CADline #=" << store.CadLineCount;
+    for (std::string_view text : r::Header)
+        record(text);
+    out << r::LineCountPrefix << store.CadLineCount;
     out.end();
 
     // The checked tables fault on an index outside them before anything is read.
@@ -55,40 +49,37 @@ std::string buildCadExportText(const PolylineStore& store)
     for (Integer i = 1; i <= lineCount; ++i) {
         const CadLine& line = store.CadLines[i];
         const Integer pointCount = line.PointCount;
-        out << "LoopingStart     CADline Loop >                 CADline=" << i << "   #=" << pointCount;
+        out << r::LineStartPrefix << i << r::VertexCountInfix << pointCount;
         out.end();
-        record("LoopingComment       InLineData comment >           X    Y    Type");
+        record(r::LineComment);
         std::string type = line.LineType;
         type.resize(2, ' ');
         for (Integer j = 1; j <= pointCount; ++j) {
             const CadPoint& point = store.CadPoints[line.PointIds[j]];
-            out << "InLine               Point >                        " << point.X << "  " << point.Y << "  " << type;
+            out << r::VertexPrefix << point.X << r::VertexSeparator << point.Y << r::VertexSeparator << type;
             out.end();
         }
-        record("LoopEnd              Endof >                        ________EndOf ");
+        record(r::LineEnd);
     }
 
-    record("LoopEnd          Endof >                        ___EndOf");
-    record(" ");
-    record("Define GroupData >       Group ");
-    record("Define LineData >        LineNum");
-    record(" ");
+    for (std::string_view text : r::LinesEnd)
+        record(text);
 
     const Integer groupCount = store.TrendGroupCount;
     for (Integer g = 1; g <= groupCount; ++g) {
         const TrendGroup& group = store.TrendGroups[g];
-        out << "Define GroupOf >                  Trends " << group.GroupName << group.GroupSuffix;
+        out << r::GroupStartPrefix << group.GroupName << group.GroupSuffix;
         out.end();
         const Integer memberCount = group.TrendCount;
         for (Integer k = 1; k <= memberCount; ++k) {
-            out << "InLine                                  " << group.TrendLines[k];
+            out << r::GroupMemberPrefix << group.TrendLines[k];
             out.end();
         }
-        record("End GroupData                     End");
+        record(r::GroupEnd);
     }
 
-    record("               >        End ");
-    record("DataFIle                                EndOfDataFile");
+    for (std::string_view text : r::Trailer)
+        record(text);
     return out.take();
 }
 
