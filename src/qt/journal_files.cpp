@@ -112,19 +112,30 @@ std::optional<std::string> DiskJournal::start(const std::string& folder)
     if (!makeFolders(folder))
         return reasonOf(errno);
     folder_ = folder;
-    const std::string base = folder + "/" + Prefix + std::to_string(::getpid()) + "-" +
+    // Unique among the runs of this second; a process keeps one journal,
+    // but a test holds several.
+    const std::string stem = folder + "/" + Prefix + std::to_string(::getpid()) + "-" +
                              std::to_string(static_cast<long long>(std::time(nullptr)));
-    // Locked before it is given its name, so that no other copy ever sees
-    // this run's lock free and takes it for a leftover's.
-    const std::string unnamed = base + ".lock-new";
-    const int fd = ::open(unnamed.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return reasonOf(errno);
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::rename(unnamed.c_str(), (base + LockSuffix).c_str()) != 0) {
-        const int error = errno;
-        ::close(fd);
-        ::unlink(unnamed.c_str());
-        return reasonOf(error);
+    std::string base;
+    int fd = -1;
+    for (int n = 0; fd < 0; ++n) {
+        base = n == 0 ? stem : stem + "-" + std::to_string(n);
+        // Locked before it is given its name, so that no other copy ever
+        // sees this run's lock free and takes it for a leftover's.
+        const std::string unnamed = base + ".lock-new";
+        if (::access((base + LockSuffix).c_str(), F_OK) == 0 || ::access((base + JournalSuffix).c_str(), F_OK) == 0)
+            continue;
+        fd = ::open(unnamed.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            return reasonOf(errno);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::rename(unnamed.c_str(), (base + LockSuffix).c_str()) != 0) {
+            const int error = errno;
+            ::close(fd);
+            ::unlink(unnamed.c_str());
+            return reasonOf(error);
+        }
     }
     lockFd_ = fd;
     lockPath_ = base + LockSuffix;

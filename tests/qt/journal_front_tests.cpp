@@ -87,9 +87,10 @@ TEST_F(JournalFront, TheNoticeIsReadableInItsPlaceAndCtrlRBringsTheDrawingBack)
     EXPECT_TRUE(notice->text().contains("3 lines")) << notice->text().toStdString();
     EXPECT_TRUE(main->rect().contains(notice->geometry()));
     EXPECT_LE(notice->heightForWidth(notice->width()), notice->height()) << "the words fit";
-    for (QWidget* other : main->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (other != notice && other->isVisible())
-            EXPECT_FALSE(other->geometry().intersects(notice->geometry())) << other->objectName().toStdString();
+    for (QWidget* other : main->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool overlaps = other != notice && other->isVisible() && other->geometry().intersects(notice->geometry());
+        EXPECT_FALSE(overlaps) << other->objectName().toStdString();
+    }
 
     QTest::keyClick(main, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(started.front->editor().store.CadLineCount, 3);

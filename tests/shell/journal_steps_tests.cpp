@@ -221,13 +221,14 @@ TEST_F(Journal, AVertexMovedInPointEditingIsWrittenWhereItIsDropped)
     tap(150, 130);
     press(Button2Pressed);
     press(Button3Pressed);
+    tap(295, 122, 2); // deletes (300,120)
+    EXPECT_EQ(lastWritten(), exportOf({{{100, 100}, {200, 150}}}));
+    clock += 1;
     tap(199, 149); // picks (200,150)
     clock += 1;
     event([&] { support::move(editor, 230, 170); });
     tap(240, 140); // drops
-    EXPECT_EQ(lastWritten(), exportOf({{{100, 100}, {240, 140}, {300, 120}}}));
-    tap(240, 140, 2); // deletes it
-    EXPECT_EQ(lastWritten(), exportOf({{{100, 100}, {300, 120}}}));
+    EXPECT_EQ(lastWritten(), exportOf({{{100, 100}, {240, 140}}}));
 }
 
 TEST_F(Journal, AJournalThatCannotBeWrittenIsSaidOnceAndTheProgramGoesOn)
@@ -263,13 +264,12 @@ TEST_F(Journal, NoStateFolderIsSaidAtTheFirstChangeOnce)
         files->startFailure = c.startFailure;
         wire();
         start();
-        const std::string atStart = editor.controls.ConcludingInfo;
-        press(Button1Pressed);
-        tap(100, 100);
+        EXPECT_NE(editor.controls.ConcludingInfo, c.said) << "not said before anything is at stake";
+        press(Button1Pressed); // the new line is the first change
         EXPECT_EQ(editor.controls.ConcludingInfo, c.said);
-        EXPECT_NE(atStart, c.said) << "not said before anything is at stake";
-        tap(200, 100);
-        EXPECT_NE(editor.controls.ConcludingInfo, c.said) << "said once";
+        editor.controls.ConcludingInfo = "later";
+        press(CancelPressed);
+        EXPECT_EQ(editor.controls.ConcludingInfo, "later") << "said once";
         EXPECT_TRUE(files->writes.empty());
         press(END8cbn_Click);
         EXPECT_EQ(files->removals, 0);
