@@ -1,8 +1,8 @@
 #include "shell/journal_steps.h"
 
 #include "export/cad_export.h"
-#include "shell/command_buttons.h"
 #include "export/cad_import.h"
+#include "shell/command_buttons.h"
 #include "shell/replace_drawing.h"
 #include "state/editor.h"
 

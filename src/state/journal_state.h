@@ -46,12 +46,12 @@ public:
 };
 
 struct JournalState {
-    bool keeping = false;                      // this run has a journal
-    std::optional<std::string> notKept;        // why it has none, said at the first change
-    bool failureSaid = false;                  // the status line says it once
-    std::string written;                       // the drawing as last handed to the writer
-    std::vector<JournalLeftover> offered;      // newest first; the first is the one the notice names
-    std::vector<std::string> broughtBack;      // removed at a clean end
+    bool keeping = false;                 // this run has a journal
+    std::optional<std::string> notKept;   // why it has none, said at the first change
+    bool failureSaid = false;             // the status line says it once
+    std::string written;                  // the drawing as last handed to the writer
+    std::vector<JournalLeftover> offered; // newest first; the first is the one the notice names
+    std::vector<std::string> broughtBack; // removed at a clean end
 };
 
 } // namespace vrex

@@ -63,7 +63,7 @@ protected:
 
     QTemporaryDir root;
     std::map<std::string, std::string> vars{{"XDG_STATE_HOME", root.path().toStdString()},
-                                           {"USERPROFILE", root.path().toStdString()}};
+                                            {"USERPROFILE", root.path().toStdString()}};
     std::string folder = root.path().toStdString() + "/vrex-graphics";
 };
 
