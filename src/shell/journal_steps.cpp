@@ -2,7 +2,6 @@
 
 #include "export/cad_export.h"
 #include "export/cad_import.h"
-#include "shell/command_buttons.h"
 #include "shell/replace_drawing.h"
 #include "state/editor.h"
 
