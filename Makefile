@@ -33,7 +33,7 @@ sanitize: deps
 
 # Release build; medians of 9 repetitions on the offscreen platform, the
 # repetitions of all benchmarks run in a random order so that a drift in the
-# machine's speed weighs on each side of a ratio alike. The last two lines are
+# machine's speed weighs on each side of a ratio alike. The last lines are
 # the ratios the targets are set on.
 BENCH_JSON := build-release/bench/results.json
 bench: deps

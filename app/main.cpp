@@ -1,5 +1,6 @@
 // Vrex graphics: the application object, the Qt front, the event loop.
 #include "qt/front.h"
+#include "qt/journal_files.h"
 #include "qt/platform_services.h"
 #include "shell/display_check.h"
 
@@ -21,6 +22,9 @@ int main(int argc, char** argv)
         return 1;
     }
 #endif
+    // The program keeps its drawing in a journal; the scripted driver and the
+    // tests, which build the same front, do not.
+    services.journal = vrex::qt::makeDiskJournal();
     QApplication app(argc, argv);
     // Lets the desktop match the windows to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VREX_APP_ID));

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Reads Google Benchmark's JSON output and prints the medians and the two
+"""Reads Google Benchmark's JSON output and prints the medians and the
 ratios the performance targets are set on (the ratios last)."""
 
 import json
@@ -11,6 +11,7 @@ TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 RATIOS = [
     ("scene pass / clear", "BM_ScenePass", "BM_CanvasClear", 2.0),
     ("startup / bare Qt window", "BM_StartUp", "BM_BareWindowStartUp", 1.5),
+    ("click with journal / without", "BM_ClickAppendJournal", "BM_ClickAppend", 1.5),
 ]
 
 
@@ -50,7 +51,7 @@ def main():
         else:
             lines.append(f"{label}: n/a")
             missing = True
-    print(f"targets: scene pass / clear <= {RATIOS[0][3]}, startup / bare Qt window <= {RATIOS[1][3]}")
+    print("targets: " + ", ".join(f"{label} <= {target}" for label, _, _, target in RATIOS))
     for line in lines:
         print(line)
     return 1 if missing or errors else 0

@@ -19,14 +19,17 @@ extern char** environ;
 namespace vrex {
 namespace {
 
-// The caller's environment with the offscreen platform and the idle quit set.
+// The caller's environment with the offscreen platform, the idle quit and the bench's state folder set.
 std::vector<std::string> childEnvironment()
 {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0 && std::strncmp(*e, "VREX_QUIT_WHEN_IDLE=", 20) != 0)
+        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0 && std::strncmp(*e, "VREX_QUIT_WHEN_IDLE=", 20) != 0 &&
+            std::strncmp(*e, "XDG_STATE_HOME=", 15) != 0)
             env.emplace_back(*e);
     env.emplace_back("QT_QPA_PLATFORM=offscreen");
+    // Its journal's lock away from the user's state folder.
+    env.emplace_back(std::string("XDG_STATE_HOME=") + VREX_BENCH_STATE_HOME);
     env.emplace_back("VREX_QUIT_WHEN_IDLE=1");
     return env;
 }

@@ -254,6 +254,8 @@ private:
             if (row.window != vrex::MainWindowName || !(row.button || row.text))
                 continue;
             const vrex::qt::BoundControl control = vrex::qt::bindControl(main, row);
+            if (control.label && control.label->isHidden())
+                continue; // not seen, not printed
             out_ << row.control << ' ';
             if (control.label)
                 out_ << quoted(control.label->text()) << '\n';

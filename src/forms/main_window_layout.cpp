@@ -50,6 +50,10 @@ constexpr ControlLayout MainControls[] = {
      .left = 870, .top = 8595, .width = 465, .height = 330, .backColor = PanelColor},
     {.name = "CADright8lbl", .kind = Label, .caption = "right",
      .left = 11970, .top = 8595, .width = 735, .height = 330, .alignment = Right, .backColor = PanelColor},
+    // Not of the designed form: the offer of a drawing an earlier run left,
+    // in the free column under END and Label21, hidden while empty.
+    {.name = "JournalNotice8lbl", .kind = Label,
+     .left = 12675, .top = 5010, .width = 1710, .height = 3570, .backColor = PanelColor},
 
     // Laid out only: nothing handles or reads them.
     {.name = "Command2", .kind = CommandButton, .caption = "CPT normalization",

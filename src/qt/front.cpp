@@ -1,5 +1,6 @@
 #include "qt/front.h"
 
+#include "forms/journal_keys.h"
 #include "forms/key_bindings.h"
 #include "forms/layout.h"
 #include "qt/bound_control.h"
@@ -10,6 +11,7 @@
 #include "qt/screen_fit.h"
 #include "shell/control_table.h"
 #include "shell/event_boundary.h"
+#include "shell/journal_steps.h"
 #include "shell/mouse_input.h"
 #include "shell/startup.h"
 #include "shell/undo_commands.h"
@@ -91,6 +93,13 @@ Front::Front(vrex::Services services)
 
     services.showWindow = [this](const std::string& name) { showWindow(name); };
     services.endProgram = [this] { end(); };
+    if (services.journal) {
+        // The writer's thread reports; the core hears it as one more event.
+        services.journal->writeFailed = [this](const std::string& reason) {
+            QMetaObject::invokeMethod(
+                this, [this, reason] { run([&] { JournalNotWritten(*editor_, reason); }); }, Qt::QueuedConnection);
+        };
+    }
     editor_ = std::make_unique<vrex::Editor>(*canvas_, std::move(services));
 
     canvas_->onPointer = [this](const PointerEvent& e) {
@@ -113,7 +122,10 @@ Front::~Front() = default;
 
 void Front::start()
 {
-    run([this] { StartUpSequence(*editor_); });
+    run([this] {
+        StartUpSequence(*editor_);
+        StartJournal(*editor_);
+    });
 }
 
 template <typename Handler>
@@ -154,6 +166,10 @@ void Front::wireKeys()
             [this] { run([this] { UndoPressed(*editor_); }); });
     connect(windowShortcut(mainWindow_, redoKeys()), &QShortcut::activated, this,
             [this] { run([this] { RedoPressed(*editor_); }); });
+    connect(windowShortcut(mainWindow_, bringBackKeys()), &QShortcut::activated, this,
+            [this] { run([this] { BringBackLeftover(*editor_); }); });
+    connect(windowShortcut(mainWindow_, dropLeftoverKeys()), &QShortcut::activated, this,
+            [this] { run([this] { DropLeftover(*editor_); }); });
 }
 
 // A key's button is a row of the control table, bound already; a key whose
@@ -187,6 +203,8 @@ void Front::mirror()
                 fitEdgeLabel(*b.label);
                 shown = text;
             }
+            if (b.row->hiddenWhenEmpty)
+                b.label->setVisible(!text.empty());
         }
     }
 }

@@ -24,6 +24,8 @@ struct ControlBinding {
     ButtonState ControlState::*button = nullptr;
     std::string ControlState::*text = nullptr;
     void (*click)(Editor&) = nullptr;
+    // A label shown only while it has a text.
+    bool hiddenWhenEmpty = false;
 };
 
 // The main window's mirrored controls come first, in the order the driver's

@@ -3,21 +3,26 @@
 // index out of range) never ends the program or loses the drawing: it is
 // shown in the prompt line instead.
 
+#include "shell/journal_steps.h"
 #include "state/editor.h"
 #include "state/numbers.h"
 
 namespace vrex {
 
+// After every event the journal gets the drawing if the event changed it,
+// whatever the event was: no operation needs to remember to ask.
 template <typename Handler>
 bool handleEvent(Editor& editor, Handler&& handler)
 {
+    bool clean = true;
     try {
         handler();
-        return true;
     } catch (const RuntimeFault& fault) {
         editor.controls.UserMustSee = std::string("Run-time error: ") + fault.what();
-        return false;
+        clean = false;
     }
+    KeepJournal(editor);
+    return clean;
 }
 
 } // namespace vrex

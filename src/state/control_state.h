@@ -25,6 +25,8 @@ struct ControlState {
     std::string CADtop = "top";
     std::string CADbotton = "bottom";
     std::string Label21 = "Label21";
+    // Stays while a journal of an earlier run is offered back; empty: hidden.
+    std::string JournalNotice;
     bool operator==(const ControlState&) const = default;
 };
 

@@ -4,6 +4,7 @@
 
 #include "state/control_state.h"
 #include "state/display_lists.h"
+#include "state/journal_state.h"
 #include "state/line_search_state.h"
 #include "state/marker_units.h"
 #include "state/mode_flags.h"
@@ -40,6 +41,7 @@ struct Editor {
     ZoomState zoom;
     ControlState controls;
     UndoHistory history;
+    JournalState journal;
 
     Canvas* canvas = nullptr;
     Services services;

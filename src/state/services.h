@@ -1,7 +1,10 @@
 #pragma once
 // What the program needs from the platform, injected at start-up and faked in tests.
 
+#include "state/journal_state.h"
+
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,6 +27,8 @@ struct Services {
     std::function<void(const std::string& windowName)> showWindow = [](const std::string&) {};
     // Ends the program at once.
     std::function<void()> endProgram = [] {};
+    // This run's journal; none in tests and in the scripted driver.
+    std::shared_ptr<JournalFiles> journal;
     // Whether paths are joined with '\' (Windows) rather than '/'.
     bool windowsPaths = false;
 };

@@ -9,7 +9,10 @@
 # window manager's close, Alt+F4) to the main window and the cross-section
 # panel are refused; the map and list windows close and the program keeps
 # running; clicks digitise a line and "Write && End" writes exactly that line
-# to the documents folder. At 1920 x 1080: the windows open at their designed
+# to the documents folder. The journal: a line drawn, the program killed with
+# SIGKILL (then its X server), started again, Ctrl+R, "Write && End": the
+# file holds the line and the state folder nothing; a second copy says that
+# another runs. At 1920 x 1080: the windows open at their designed
 # places. Under a dark GTK theme at 1366 x 768: the same line is drawn and
 # written through real clicks, and the Qt tests' contrast checks pass on the
 # desktop's own dark palette.
@@ -59,6 +62,7 @@ wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'windo
 start_desktop() { # WIDTHxHEIGHT
   exec 3>"$work/display"
   Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
   pids+=($!)
   exec 3>&-
   within 10 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
@@ -86,7 +90,7 @@ stop_desktop() {
 
 start_editor() {
   export HOME="$work/home"
-  unset USERPROFILE XDG_CONFIG_HOME
+  unset USERPROFILE XDG_CONFIG_HOME XDG_STATE_HOME # the journal goes to $HOME/.local/state
   export QT_QPA_PLATFORM=xcb # the real desktop, whatever the other tests run on
   mkdir -p "$HOME/Documents"
   "$editor" >"$work/editor.log" 2>&1 &
@@ -146,24 +150,9 @@ click_in() { # title x y
   sleep 0.2
 }
 
-# Digitises a line through real clicks, writes it with "Write && End" and
-# compares the file with the same line drawn through the driver.
-draw_and_write() {
-  # The canvas's drawing area starts at (56, 128) of the main window; the
-  # command row is at y 98 to 120.
-  click_in "Vrex graphics" 68 109 # "Add a new line"
-  for p in "120 45" "300 60" "260 190"; do
-    read -r px py <<<"$p"
-    click_in "Vrex graphics" $((56 + px)) $((128 + py))
-  done
-  click_in "Vrex graphics" 351 109 # "Done adding Line"
-  click_in "Vrex --- Cross section" 749 225 # "Write && End"
-  within 10 eval '! kill -0 "$editor_pid" 2>/dev/null' || fail "\"Write && End\" did not end the program"
-  wait "$editor_pid"
-  local status=$?
-  [ "$status" -eq 0 ] || fail "the program ended with status $status"
-
-  rm -rf "$work/expected"
+# The export of the line draw_line draws, as the driver writes it.
+expected="$work/expected/My Documents/Vrex-CAD-float.csv"
+make_expected() {
   mkdir -p "$work/expected/My Documents"
   cat >"$work/one_line.vrs" <<'EOF'
 click Button1_NewRenameLeft_8cbn
@@ -174,15 +163,79 @@ click Button3_EditDone_8cbn
 click End8cbn
 EOF
   (USERPROFILE="$work/expected" QT_QPA_PLATFORM=offscreen "$driver" "$work/one_line.vrs" >/dev/null)
+  [ -s "$expected" ] || { echo "the driver wrote no export file"; exit 1; }
+}
+
+# Digitises a line through real clicks.
+draw_line() {
+  # The canvas's drawing area starts at (56, 128) of the main window; the
+  # command row is at y 98 to 120.
+  click_in "Vrex graphics" 68 109 # "Add a new line"
+  for p in "120 45" "300 60" "260 190"; do
+    read -r px py <<<"$p"
+    click_in "Vrex graphics" $((56 + px)) $((128 + py))
+  done
+  click_in "Vrex graphics" 351 109 # "Done adding Line"
+}
+
+# "Write && End", then the file must be the drawn line.
+write_and_compare() {
+  click_in "Vrex --- Cross section" 749 225 # "Write && End"
+  within 10 eval '! kill -0 "$editor_pid" 2>/dev/null' || fail "\"Write && End\" did not end the program"
+  wait "$editor_pid"
+  local status=$?
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
   local written="$HOME/Documents/Vrex-CAD-float.csv"
   if [ ! -f "$written" ]; then
     fail "no export file in $HOME/Documents"
-  elif ! cmp -s "$work/expected/My Documents/Vrex-CAD-float.csv" "$written"; then
+  elif ! cmp -s "$expected" "$written"; then
     fail "the export file is not the drawn line"
-    diff <(tr -d '\r' <"$work/expected/My Documents/Vrex-CAD-float.csv") <(tr -d '\r' <"$written") | head -20
+    diff <(tr -d '\r' <"$expected") <(tr -d '\r' <"$written") | head -20
   fi
   rm -f "$written"
 }
+
+draw_and_write() {
+  draw_line
+  write_and_compare
+}
+
+journals() { find "$HOME/.local/state/vrex-graphics" -name 'journal-*' 2>/dev/null; }
+journal_holds_line() {
+  local f
+  for f in "$HOME"/.local/state/vrex-graphics/journal-*.csv; do
+    [ -f "$f" ] && cmp -s "$f" "$expected" && return 0
+  done
+  return 1
+}
+
+# The drawing outlives an end that is no clean one: the program killed, or
+# its X server. Started again, Ctrl+R brings the line back and "Write && End"
+# writes it; that clean end leaves nothing in the state folder.
+survive() { # program | display
+  start_editor
+  draw_line
+  within 10 journal_holds_line || fail "no journal holds the drawn line"
+  if [ "$1" = program ]; then
+    kill -KILL "$editor_pid"
+    wait "$editor_pid" 2>/dev/null
+  else
+    kill -KILL "$xvfb_pid"
+    within 15 eval '! kill -0 "$editor_pid" 2>/dev/null' || fail "the program outlived its X server"
+    stop_desktop
+    start_desktop 1366x768
+  fi
+  journal_holds_line || fail "the journal did not outlive the $1"
+  start_editor
+  wmctrl -i -a "$(window_id "Vrex graphics")"
+  sleep 0.3
+  xdotool key --clearmodifiers ctrl+r
+  sleep 0.3
+  write_and_compare
+  [ -z "$(journals)" ] || fail "after the clean end the state folder holds: $(journals)"
+}
+
+make_expected
 
 # --- A laptop's screen -------------------------------------------------------
 start_desktop 1366x768
@@ -209,6 +262,18 @@ sleep 0.5
 kill -0 "$editor_pid" 2>/dev/null || fail "the program ended when windows were closed"
 
 draw_and_write
+[ -z "$(journals)" ] || fail "after \"Write && End\" the state folder holds: $(journals)"
+
+# --- The journal: a drawing that outlives a kill, and a second copy ---------
+survive program
+survive display
+
+start_editor
+VREX_DESKTOP_SECOND_COPY=1 QT_QPA_PLATFORM=xcb "$qt_tests" --gtest_filter='JournalFront.ASecondCopy*' \
+  >"$work/second.log" 2>&1 || { fail "a second copy did not say that another runs"; grep -E 'Failure|Which is|Expected' "$work/second.log" | head; }
+click_in "Vrex graphics" 890 150 # END
+within 10 eval '! kill -0 "$editor_pid" 2>/dev/null' || fail "END did not end the program"
+[ -z "$(journals)" ] || fail "after END the state folder holds: $(journals)"
 stop_desktop
 
 # --- A screen where the designed places fit --------------------------------

@@ -1,0 +1,97 @@
+// A click that appends a vertex, end to end (the Qt press into the front, the
+// append, the redraw, the repaint), with the journal kept on the build
+// folder's disk and without one. The journal's write to the disk runs on its
+// own thread; the click pays for building the drawing's text and handing it
+// over.
+
+#include "qt/front.h"
+#include "qt/journal_files.h"
+#include "qt/platform_services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <string>
+
+namespace vrex {
+namespace {
+
+constexpr int SceneLines = 7; // 35 of the 55 vertices in use before the line being added
+constexpr int MostAppended = 19;
+
+void clickButton(qt::Front& front, const char* name)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(front.findControl(name)))
+        button->click();
+}
+
+void tapCanvas(qt::Front& front, QPointF at)
+{
+    qt::PictureCanvas& canvas = front.canvas();
+    at += QPointF(canvas.drawingArea().topLeft());
+    const QPointF global = canvas.mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&canvas, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&canvas, &release);
+}
+
+void clickAppend(benchmark::State& state, bool journal)
+{
+    double clock = 36000;
+    Services services = qt::makePlatformServices();
+    services.timeOfDay = [&clock] { return clock; };
+    const auto platform = services.environment;
+    services.environment = [platform](const std::string& name) -> std::optional<std::string> {
+        if (name == "XDG_STATE_HOME")
+            return std::string(VREX_BENCH_STATE_HOME);
+        return platform(name);
+    };
+    if (journal)
+        services.journal = qt::makeDiskJournal();
+    qt::Front front(std::move(services));
+    front.start();
+    for (int l = 0; l < SceneLines; ++l) {
+        clickButton(front, "Button1_NewRenameLeft_8cbn");
+        for (int i = 0; i < 5; ++i)
+            tapCanvas(front, QPointF(30 + 180 * i, 20 + 40 * l + (i % 2) * 12));
+        clickButton(front, "Button3_EditDone_8cbn");
+    }
+    clickButton(front, "Button1_NewRenameLeft_8cbn");
+    QCoreApplication::processEvents();
+
+    const PolylineStore& store = front.editor().store;
+    std::int64_t appended = 0;
+    int onLine = 0;
+    for (auto _ : state) {
+        if (onLine == MostAppended) {
+            state.PauseTiming();
+            clickButton(front, "Button_Cancel8cbn");
+            clickButton(front, "Button1_NewRenameLeft_8cbn");
+            QCoreApplication::processEvents();
+            onLine = 0;
+            state.ResumeTiming();
+        }
+        clock += 1;
+        const int before = store.CadLines[store.CadLineCount].PointCount;
+        tapCanvas(front, QPointF(20 + 40 * onLine, 330 + (onLine % 3) * 20));
+        QCoreApplication::processEvents();
+        appended += store.CadLines[store.CadLineCount].PointCount - before;
+        ++onLine;
+    }
+    if (appended != state.iterations())
+        state.SkipWithError("a click did not append a vertex");
+    clickButton(front, "END8cbn"); // a clean end: the journal goes
+}
+
+void BM_ClickAppend(benchmark::State& state) { clickAppend(state, false); }
+void BM_ClickAppendJournal(benchmark::State& state) { clickAppend(state, true); }
+BENCHMARK(BM_ClickAppend)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClickAppendJournal)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace vrex

@@ -1,0 +1,67 @@
+#pragma once
+// The journal's files on the disk: in the state folder, this run's
+// journal-PID-TIME.csv beside journal-PID-TIME.lock, a lock the system
+// releases when the process dies however it dies. A journal whose lock can
+// be taken is a leftover. Writes run on a worker thread, so the user's clicks
+// never wait for the disk; the latest drawing wins over one not yet written.
+
+#include "state/journal_state.h"
+
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vrex::qt {
+
+class DiskJournal final : public vrex::JournalFiles {
+public:
+    DiskJournal() = default;
+    DiskJournal(const DiskJournal&) = delete;
+    DiskJournal& operator=(const DiskJournal&) = delete;
+    // Finishes the write under way and the one waiting; the journal stays.
+    ~DiskJournal() override;
+
+    std::optional<std::string> start(const std::string& folder) override;
+    std::vector<vrex::JournalLeftover> leftovers() override;
+    bool anotherCopyRunning() override { return anotherCopy_; }
+    void write(const std::string& content) override;
+    void drop(const std::string& path) override;
+    void removeAll(const std::vector<std::string>& broughtBack) override;
+
+    // This run's journal; empty before start.
+    const std::string& path() const { return journalPath_; }
+    // Waits until every write handed over so far has ended, for tests and timing.
+    void flush();
+
+private:
+    void scan();
+    void writerLoop();
+    void stopWriter(bool finishPending);
+    void release(const std::string& leftoverPath);
+
+    std::string folder_;
+    std::string journalPath_;
+    std::string lockPath_;
+    int lockFd_ = -1;
+    bool anotherCopy_ = false;
+    std::vector<vrex::JournalLeftover> found_;
+    std::map<std::string, int> heldLocks_; // a leftover's path -> its lock, held while offered
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::optional<std::string> pending_;
+    bool writing_ = false;
+    bool stopping_ = false;
+    std::thread writer_;
+};
+
+// The platform's journal; none where journals are not kept yet.
+std::shared_ptr<vrex::JournalFiles> makeDiskJournal();
+
+} // namespace vrex::qt

@@ -1,0 +1,172 @@
+#include "shell/journal_steps.h"
+
+#include "export/cad_export.h"
+#include "export/cad_import.h"
+#include "shell/replace_drawing.h"
+#include "state/editor.h"
+
+#include <utility>
+#include <variant>
+
+namespace vrex {
+
+namespace {
+
+// Where the editor waits for a command: nothing half done that a new
+// drawing could cut short.
+bool idle(const Editor& editor) { return editor.modes.ReadyForCommand && !editor.history.changeOpen(); }
+
+std::string drawingText(const PolylineStore& store)
+{
+    try {
+        return buildCadExportText(store);
+    } catch (const RuntimeFault&) {
+        return {}; // a store the writer cannot walk is not worth a journal
+    }
+}
+
+// The leftover's drawing, or why it cannot be read.
+std::variant<PolylineStore, std::string> readLeftover(const std::string& content)
+{
+    auto read = readCadExportText(content);
+    if (auto* refusal = std::get_if<ImportRefusal>(&read))
+        return "record " + std::to_string(refusal->record) + ": " + refusal->reason;
+    return std::get<PolylineStore>(std::move(read));
+}
+
+std::string linesText(int lines) { return std::to_string(lines) + (lines == 1 ? " line" : " lines"); }
+
+void showNotice(Editor& editor)
+{
+    std::vector<JournalLeftover>& offered = editor.journal.offered;
+    if (offered.empty()) {
+        editor.controls.JournalNotice.clear();
+        return;
+    }
+    const JournalLeftover& newest = offered.front();
+    std::string notice = "A drawing was kept from a run that did not end: ";
+    if (const auto read = readLeftover(newest.content); const auto* drawing = std::get_if<PolylineStore>(&read))
+        notice += linesText(drawing->CadLineCount);
+    else
+        notice += "a journal that cannot be read";
+    notice += ", last changed " + newest.changedAt + ". " + JournalKeysHint;
+    if (offered.size() > 1)
+        notice += " Older ones: " + std::to_string(offered.size() - 1) + ".";
+    editor.controls.JournalNotice = std::move(notice);
+}
+
+void endJournal(Editor& editor)
+{
+    if (editor.journal.keeping)
+        editor.services.journal->removeAll(editor.journal.broughtBack);
+}
+
+} // namespace
+
+std::optional<std::string> journalFolder(const Services& services)
+{
+    if (services.windowsPaths) {
+        std::optional<std::string> local = services.environment("LOCALAPPDATA");
+        if (!local || local->empty())
+            return std::nullopt;
+        return *local + "\\vrex-graphics";
+    }
+    // A relative XDG_STATE_HOME is to be ignored, as an unset one.
+    if (std::optional<std::string> state = services.environment("XDG_STATE_HOME"); state && state->starts_with('/'))
+        return *state + "/vrex-graphics";
+    std::optional<std::string> home = services.environment("HOME");
+    if (!home || home->empty())
+        return std::nullopt;
+    return *home + "/.local/state/vrex-graphics";
+}
+
+std::string anotherCopyMessage(const Services& services)
+{
+    return "Another copy of Vrex graphics is running: both write the same export file, " + cadExportPath(services);
+}
+
+void StartJournal(Editor& editor)
+{
+    JournalFiles* files = editor.services.journal.get();
+    if (!files)
+        return;
+    JournalState& journal = editor.journal;
+    journal.written = drawingText(editor.store); // the first change writes the first journal
+    const std::optional<std::string> folder = journalFolder(editor.services);
+    if (!folder) {
+        journal.notKept = "Could not keep a journal of the drawing: no state folder (HOME is not set)";
+        return;
+    }
+    if (std::optional<std::string> reason = files->start(*folder)) {
+        journal.notKept = "Could not keep a journal of the drawing in " + *folder + ": " + *reason;
+        return;
+    }
+    journal.keeping = true;
+    // Every clean end passes through here; any other end leaves the journal.
+    editor.services.endProgram = [&editor, end = std::move(editor.services.endProgram)] {
+        endJournal(editor);
+        end();
+    };
+    if (files->anotherCopyRunning())
+        editor.controls.ConcludingInfo = anotherCopyMessage(editor.services);
+    journal.offered = files->leftovers();
+    showNotice(editor);
+}
+
+void KeepJournal(Editor& editor)
+{
+    JournalState& journal = editor.journal;
+    if (!journal.keeping) {
+        if (journal.notKept && !journal.failureSaid && drawingText(editor.store) != journal.written) {
+            editor.controls.ConcludingInfo = *journal.notKept;
+            journal.failureSaid = true;
+        }
+        return;
+    }
+    std::string text = drawingText(editor.store);
+    if (text.empty() || text == journal.written)
+        return;
+    journal.written = text;
+    editor.services.journal->write(journal.written);
+}
+
+void JournalNotWritten(Editor& editor, const std::string& reason)
+{
+    if (editor.journal.failureSaid)
+        return;
+    editor.journal.failureSaid = true;
+    editor.controls.ConcludingInfo = "Could not write the journal of the drawing: " + reason;
+}
+
+void BringBackLeftover(Editor& editor)
+{
+    JournalState& journal = editor.journal;
+    if (journal.offered.empty() || !idle(editor))
+        return;
+    JournalLeftover leftover = journal.offered.front();
+    const auto read = readLeftover(leftover.content);
+    if (const auto* refusal = std::get_if<std::string>(&read)) {
+        editor.controls.UserMustSee = "Could not bring back " + leftover.path + ": " + *refusal;
+        return;
+    }
+    replaceDrawing(editor, std::get<PolylineStore>(read));
+    journal.offered.erase(journal.offered.begin());
+    journal.broughtBack.push_back(leftover.path);
+    showNotice(editor);
+    editor.controls.ConcludingInfo =
+        "Brought back " + linesText(editor.store.CadLineCount) + " last changed " + leftover.changedAt;
+}
+
+void DropLeftover(Editor& editor)
+{
+    JournalState& journal = editor.journal;
+    if (journal.offered.empty())
+        return;
+    const JournalLeftover leftover = journal.offered.front();
+    journal.offered.erase(journal.offered.begin());
+    editor.services.journal->drop(leftover.path);
+    showNotice(editor);
+    editor.controls.ConcludingInfo = "Dropped the drawing last changed " + leftover.changedAt;
+}
+
+} // namespace vrex

@@ -1,0 +1,400 @@
+// The journal's life as the user and the disk meet it: what is written when,
+// what a start finds and says, bringing a drawing back and dropping it, and
+// what a clean end removes. The files are a fake that records its calls.
+
+#include "editor_fixture.h"
+
+#include "export/cad_export.h"
+#include "shell/event_boundary.h"
+#include "shell/journal_steps.h"
+#include "shell/undo_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vrex {
+namespace {
+
+using support::Points;
+
+struct FakeJournal : JournalFiles {
+    std::optional<std::string> start(const std::string& f) override
+    {
+        folder = f;
+        return startFailure;
+    }
+    std::vector<JournalLeftover> leftovers() override { return found; }
+    bool anotherCopyRunning() override { return another; }
+    void write(const std::string& content) override { writes.push_back(content); }
+    void drop(const std::string& path) override { dropped.push_back(path); }
+    void removeAll(const std::vector<std::string>& broughtBack) override
+    {
+        ++removals;
+        removedLeftovers = broughtBack;
+    }
+
+    std::optional<std::string> startFailure;
+    std::vector<JournalLeftover> found;
+    bool another = false;
+    std::string folder;
+    std::vector<std::string> writes;
+    std::vector<std::string> dropped;
+    int removals = 0;
+    std::vector<std::string> removedLeftovers;
+};
+
+std::string exportOf(const std::vector<Points>& lines)
+{
+    PolylineStore store;
+    for (const Points& line : lines)
+        support::addLine(store, line);
+    return buildCadExportText(store);
+}
+
+std::optional<std::string> env(const std::map<std::string, std::string>& vars, const std::string& name)
+{
+    const auto found = vars.find(name);
+    if (found == vars.end())
+        return std::nullopt;
+    return found->second;
+}
+
+//  line 1: (100,100)-----(200,150)-----(300,120)
+const Points Line1 = {{100, 100}, {200, 150}, {300, 120}};
+//  line 2: (400,300)-----(500,350)
+const Points Line2 = {{400, 300}, {500, 350}};
+
+// A started editor with a journal whose events all pass the event boundary,
+// as the front delivers them.
+class Journal : public ::testing::Test {
+protected:
+    Journal() { wire(); }
+
+    // A fresh editor on the same canvas, clock and files.
+    void wire()
+    {
+        editor = Editor{canvas};
+        editor.services.timeOfDay = [this] { return clock; };
+        editor.services.environment = [this](const std::string& name) { return env(vars, name); };
+        editor.services.journal = files;
+        editor.services.endProgram = [this] { ++ended; };
+        editor.services.writeWholeFile = [](const std::string&, const std::string&) {
+            return std::optional<std::string>{};
+        };
+    }
+
+    void start()
+    {
+        handleEvent(editor, [this] {
+            StartUpSequence(editor);
+            StartJournal(editor);
+        });
+    }
+
+    template <typename Handler>
+    void event(Handler&& handler)
+    {
+        handleEvent(editor, handler);
+    }
+    void tap(double x, double y, int button = 1)
+    {
+        event([&] { support::tap(editor, x, y, button); });
+    }
+    void press(void (*button)(Editor&))
+    {
+        event([&] { button(editor); });
+    }
+    void addLine(const Points& points)
+    {
+        press(Button1Pressed);
+        for (auto [x, y] : points)
+            tap(x, y);
+        press(Button3Pressed);
+    }
+    std::vector<Points> drawing() const
+    {
+        std::vector<Points> lines;
+        for (int i = 1; i <= editor.store.CadLineCount; ++i)
+            lines.push_back(support::vertices(editor, i));
+        return lines;
+    }
+    std::string lastWritten() const { return files->writes.empty() ? "" : files->writes.back(); }
+
+    std::map<std::string, std::string> vars{{"HOME", "/home/ann"}};
+    std::shared_ptr<FakeJournal> files = std::make_shared<FakeJournal>();
+    double clock = 36000;
+    int ended = 0;
+    support::RecordingCanvas canvas;
+    Editor editor{canvas};
+};
+
+TEST(JournalFolder, FollowsTheStateFolderOfTheSystem)
+{
+    struct Case {
+        std::map<std::string, std::string> vars;
+        bool windows;
+        std::optional<std::string> folder;
+    };
+    const Case cases[] = {
+        {{{"HOME", "/home/ann"}}, false, "/home/ann/.local/state/vrex-graphics"},
+        {{{"HOME", "/home/ann"}, {"XDG_STATE_HOME", "/var/ann"}}, false, "/var/ann/vrex-graphics"},
+        // A relative one is to be ignored.
+        {{{"HOME", "/home/ann"}, {"XDG_STATE_HOME", "state"}}, false, "/home/ann/.local/state/vrex-graphics"},
+        {{}, false, std::nullopt},
+        {{{"HOME", ""}}, false, std::nullopt},
+        {{{"LOCALAPPDATA", "C:\\Users\\ann\\AppData\\Local"}, {"HOME", "/home/ann"}},
+         true,
+         "C:\\Users\\ann\\AppData\\Local\\vrex-graphics"},
+        {{{"HOME", "/home/ann"}}, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Services services;
+        services.environment = [&](const std::string& name) { return env(c.vars, name); };
+        services.windowsPaths = c.windows;
+        EXPECT_EQ(journalFolder(services), c.folder) << (c.folder ? *c.folder : "(none)");
+    }
+}
+
+TEST_F(Journal, AStartWithNoLeftoverIsTheStartWithoutAJournal)
+{
+    support::StartedEditor plain;
+    start();
+    EXPECT_EQ(files->folder, "/home/ann/.local/state/vrex-graphics");
+    EXPECT_EQ(editor.controls, plain.editor.controls);
+    EXPECT_TRUE(files->writes.empty()) << "nothing changed yet";
+}
+
+// Every kind of change replaces the journal with the drawing as it stands,
+// a line being added with the vertices clicked so far; what changes nothing
+// writes nothing.
+TEST_F(Journal, EveryChangeAndOnlyAChangeIsWrittenAsTheExportText)
+{
+    start();
+    event([&] { support::move(editor, 50, 50); });
+    EXPECT_TRUE(files->writes.empty());
+
+    press(Button1Pressed);
+    tap(100, 100);
+    tap(200, 150);
+    EXPECT_EQ(lastWritten(), exportOf({{{100, 100}, {200, 150}}})) << "the line being added, so far";
+    tap(300, 120);
+    const std::size_t afterClicks = files->writes.size();
+    press(Button3Pressed);
+    EXPECT_EQ(files->writes.size(), afterClicks) << "finishing the line changed nothing more";
+    EXPECT_EQ(lastWritten(), exportOf({Line1}));
+
+    press(Button1Pressed);
+    tap(400, 300);
+    press(CancelPressed);
+    EXPECT_EQ(lastWritten(), exportOf({Line1})) << "a cancelled line is gone from the journal too";
+
+    addLine(Line2);
+    EXPECT_EQ(lastWritten(), exportOf({Line1, Line2}));
+    event([&] { UndoPressed(editor); });
+    EXPECT_EQ(lastWritten(), exportOf({Line1}));
+    event([&] { RedoPressed(editor); });
+    EXPECT_EQ(lastWritten(), exportOf({Line1, Line2}));
+
+    // Line 1 deleted: select it, then "Delete this Line".
+    press(Button2Pressed);
+    tap(150, 130);
+    press(Button2Pressed);
+    press(Button4Pressed);
+    EXPECT_EQ(lastWritten(), exportOf({Line2}));
+
+    const std::size_t before = files->writes.size();
+    press(Button2Pressed);
+    press(CancelPressed);
+    EXPECT_EQ(files->writes.size(), before) << "choosing and cancelling changes nothing";
+}
+
+TEST_F(Journal, AVertexMovedInPointEditingIsWrittenWhereItIsDropped)
+{
+    start();
+    addLine(Line1);
+    press(Button2Pressed);
+    tap(150, 130);
+    press(Button2Pressed);
+    press(Button3Pressed);
+    tap(295, 122, 2); // deletes (300,120)
+    EXPECT_EQ(lastWritten(), exportOf({{{100, 100}, {200, 150}}}));
+    clock += 1;
+    tap(199, 149); // picks (200,150)
+    clock += 1;
+    event([&] { support::move(editor, 230, 170); });
+    tap(240, 140); // drops
+    EXPECT_EQ(lastWritten(), exportOf({{{100, 100}, {240, 140}}}));
+}
+
+TEST_F(Journal, AJournalThatCannotBeWrittenIsSaidOnceAndTheProgramGoesOn)
+{
+    start();
+    addLine(Line1);
+    event([&] { JournalNotWritten(editor, "No space left on device"); });
+    EXPECT_EQ(editor.controls.ConcludingInfo, "Could not write the journal of the drawing: No space left on device");
+    editor.controls.ConcludingInfo = "later";
+    event([&] { JournalNotWritten(editor, "No space left on device"); });
+    EXPECT_EQ(editor.controls.ConcludingInfo, "later");
+    addLine(Line2);
+    EXPECT_EQ(drawing(), (std::vector<Points>{Line1, Line2}));
+    EXPECT_EQ(lastWritten(), exportOf({Line1, Line2})) << "later changes are still tried";
+}
+
+TEST_F(Journal, NoStateFolderIsSaidAtTheFirstChangeOnce)
+{
+    struct Case {
+        std::map<std::string, std::string> vars;
+        std::optional<std::string> startFailure;
+        std::string said;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt, "Could not keep a journal of the drawing: no state folder (HOME is not set)"},
+        {{{"HOME", "/home/ann"}},
+         "Permission denied",
+         "Could not keep a journal of the drawing in /home/ann/.local/state/vrex-graphics: Permission denied"},
+    };
+    for (const Case& c : cases) {
+        vars = c.vars;
+        files = std::make_shared<FakeJournal>();
+        files->startFailure = c.startFailure;
+        wire();
+        start();
+        EXPECT_NE(editor.controls.ConcludingInfo, c.said) << "not said before anything is at stake";
+        press(Button1Pressed); // the new line is the first change
+        EXPECT_EQ(editor.controls.ConcludingInfo, c.said);
+        editor.controls.ConcludingInfo = "later";
+        press(CancelPressed);
+        EXPECT_EQ(editor.controls.ConcludingInfo, "later") << "said once";
+        EXPECT_TRUE(files->writes.empty());
+        press(END8cbn_Click);
+        EXPECT_EQ(files->removals, 0);
+    }
+}
+
+TEST_F(Journal, ACleanEndRemovesTheJournalAndAnyOtherEndLeavesIt)
+{
+    start();
+    addLine(Line1);
+    vars["USERPROFILE"] = "/nonexistent";
+    editor.services.writeWholeFile = [](const std::string&, const std::string&) {
+        return std::optional<std::string>{"No such file or directory"};
+    };
+    press(End8cbn_Click);
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(files->removals, 0) << "the drawing is nowhere else";
+
+    editor.services.writeWholeFile = [](const std::string&, const std::string&) {
+        return std::optional<std::string>{};
+    };
+    press(End8cbn_Click);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(files->removals, 1);
+}
+
+TEST_F(Journal, EndRemovesTheJournal)
+{
+    start();
+    addLine(Line1);
+    press(END8cbn_Click);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(files->removals, 1);
+}
+
+TEST_F(Journal, ASecondCopySaysSoInTheStatusLine)
+{
+    files->another = true;
+    vars["USERPROFILE"] = "/home/ann";
+    start();
+    EXPECT_EQ(editor.controls.ConcludingInfo, "Another copy of Vrex graphics is running: both write the same export "
+                                              "file, /home/ann/My Documents/Vrex-CAD-float.csv");
+}
+
+class Leftovers : public Journal {
+protected:
+    Leftovers()
+    {
+        files->found = {
+            {"/s/journal-7-2.csv", exportOf({Line1, Line2}), "2024-05-14 10:32"},
+            {"/s/journal-5-1.csv", exportOf({Line2}), "2024-05-13 09:00"},
+        };
+    }
+};
+
+TEST_F(Leftovers, TheNewestIsOfferedInANoticeThatStaysUntilTheUserActs)
+{
+    start();
+    const std::string notice = editor.controls.JournalNotice;
+    EXPECT_EQ(notice, "A drawing was kept from a run that did not end: 2 lines, last changed 2024-05-14 10:32. "
+                      "Ctrl+R brings it back, Ctrl+D drops it. Older ones: 1.");
+    EXPECT_EQ(editor.controls.UserMustSee, "waiting for your next activity") << "the start-up as designed";
+    addLine(Line1);
+    event([&] { UndoPressed(editor); });
+    EXPECT_EQ(editor.controls.JournalNotice, notice);
+    EXPECT_TRUE(files->dropped.empty());
+}
+
+TEST_F(Leftovers, BringingBackReplacesTheDrawingAsOneChangeThenOffersTheNextOne)
+{
+    start();
+    addLine({{10, 10}, {20, 20}});
+    event([&] { BringBackLeftover(editor); });
+    EXPECT_EQ(drawing(), (std::vector<Points>{Line1, Line2}));
+    EXPECT_EQ(lastWritten(), exportOf({Line1, Line2})) << "this run's journal holds it now";
+    EXPECT_EQ(editor.controls.JournalNotice, "A drawing was kept from a run that did not end: 1 line, last changed "
+                                             "2024-05-13 09:00. Ctrl+R brings it back, Ctrl+D drops it.");
+    EXPECT_TRUE(editor.controls.Button2.Enabled) << "the lines can be modified";
+    EXPECT_TRUE(files->dropped.empty()) << "kept until a clean end";
+
+    event([&] { UndoPressed(editor); });
+    EXPECT_EQ(drawing(), (std::vector<Points>{{{10, 10}, {20, 20}}}));
+    event([&] { RedoPressed(editor); });
+    EXPECT_EQ(drawing(), (std::vector<Points>{Line1, Line2}));
+
+    event([&] { DropLeftover(editor); });
+    EXPECT_EQ(files->dropped, (std::vector<std::string>{"/s/journal-5-1.csv"}));
+    EXPECT_EQ(editor.controls.JournalNotice, "");
+    event([&] { DropLeftover(editor); });
+    event([&] { BringBackLeftover(editor); });
+    EXPECT_EQ(files->dropped.size(), 1U) << "nothing more to drop";
+    EXPECT_EQ(drawing(), (std::vector<Points>{Line1, Line2}));
+
+    press(END8cbn_Click);
+    EXPECT_EQ(files->removedLeftovers, (std::vector<std::string>{"/s/journal-7-2.csv"}));
+}
+
+TEST_F(Leftovers, BringingBackWaitsForTheEditorToBeIdle)
+{
+    start();
+    press(Button1Pressed);
+    tap(10, 10);
+    event([&] { BringBackLeftover(editor); });
+    EXPECT_EQ(drawing(), (std::vector<Points>{{{10, 10}}}));
+    EXPECT_TRUE(editor.modes.AddingLine);
+    press(Button3Pressed);
+    event([&] { BringBackLeftover(editor); });
+    EXPECT_EQ(drawing(), (std::vector<Points>{Line1, Line2}));
+}
+
+TEST_F(Leftovers, AJournalThatCannotBeReadIsRefusedAndStaysOffered)
+{
+    files->found[0].content = "X,Y,Line,CADoCode\r\nsomething else\r\n";
+    start();
+    EXPECT_EQ(editor.controls.JournalNotice,
+              "A drawing was kept from a run that did not end: a journal that cannot be read, last changed "
+              "2024-05-14 10:32. Ctrl+R brings it back, Ctrl+D drops it. Older ones: 1.");
+    addLine(Line1);
+    event([&] { BringBackLeftover(editor); });
+    EXPECT_EQ(drawing(), (std::vector<Points>{Line1}));
+    EXPECT_TRUE(editor.controls.UserMustSee.starts_with("Could not bring back /s/journal-7-2.csv: record 2: "))
+        << editor.controls.UserMustSee;
+    event([&] { DropLeftover(editor); });
+    EXPECT_EQ(files->dropped, (std::vector<std::string>{"/s/journal-7-2.csv"}));
+}
+
+} // namespace
+} // namespace vrex
