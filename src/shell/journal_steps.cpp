@@ -82,7 +82,7 @@ std::optional<std::string> journalFolder(const Services& services)
 
 std::string anotherCopyMessage(const Services& services)
 {
-    return "Another copy of Vrex graphics is running: both write the same export file, " + cadExportPath(services);
+    return "Another copy is running; both write " + cadExportPath(services);
 }
 
 void StartJournal(Editor& editor)

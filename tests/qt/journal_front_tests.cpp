@@ -118,7 +118,7 @@ TEST_F(JournalFront, ASecondCopySaysSoInTheStatusLine)
         ASSERT_EQ(first->start(folder), std::nullopt);
     }
     support::StartedFront second(std::move(s));
-    EXPECT_TRUE(second.text("ConcludingInfoToUser8lbl").startsWith("Another copy of Vrex graphics is running"))
+    EXPECT_TRUE(second.text("ConcludingInfoToUser8lbl").startsWith("Another copy is running; both write "))
         << second.text("ConcludingInfoToUser8lbl").toStdString();
     second.click("END8cbn");
 }

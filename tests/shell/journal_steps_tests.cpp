@@ -310,8 +310,8 @@ TEST_F(Journal, ASecondCopySaysSoInTheStatusLine)
     files->another = true;
     vars["USERPROFILE"] = "/home/ann";
     start();
-    EXPECT_EQ(editor.controls.ConcludingInfo, "Another copy of Vrex graphics is running: both write the same export "
-                                              "file, /home/ann/My Documents/Vrex-CAD-float.csv");
+    EXPECT_EQ(editor.controls.ConcludingInfo,
+              "Another copy is running; both write /home/ann/My Documents/Vrex-CAD-float.csv");
 }
 
 class Leftovers : public Journal {
