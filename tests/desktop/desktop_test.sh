@@ -10,7 +10,9 @@
 # panel are refused; the map and list windows close and the program keeps
 # running; clicks digitise a line and "Write && End" writes exactly that line
 # to the documents folder. At 1920 x 1080: the windows open at their designed
-# places. Under a dark GTK theme at 1366 x 768: the same line is drawn and
+# places; Ctrl+S on the main window and on the cross-section panel writes the
+# drawn line and the program goes on; started with that file, the program
+# writes it back unchanged. Under a dark GTK theme at 1366 x 768: the same line is drawn and
 # written through real clicks, and the Qt tests' contrast checks pass on the
 # desktop's own dark palette.
 set -uo pipefail
@@ -84,12 +86,12 @@ stop_desktop() {
   pids=()
 }
 
-start_editor() {
+start_editor() { # [FILE to open]
   export HOME="$work/home"
   unset USERPROFILE XDG_CONFIG_HOME
   export QT_QPA_PLATFORM=xcb # the real desktop, whatever the other tests run on
   mkdir -p "$HOME/Documents"
-  "$editor" >"$work/editor.log" 2>&1 &
+  "$editor" "$@" >"$work/editor.log" 2>&1 &
   editor_pid=$!
   pids+=($editor_pid)
   within 15 eval '[ "$(wmctrl -l | wc -l)" -ge 4 ]' || { echo "the four windows did not open"; wmctrl -l; exit 1; }
@@ -184,6 +186,54 @@ EOF
   rm -f "$written"
 }
 
+# The line draw_and_write draws, as the driver writes it.
+expected_line() {
+  rm -rf "$work/expected"
+  mkdir -p "$work/expected/My Documents"
+  cat >"$work/one_line.vrs" <<'EOF'
+click Button1_NewRenameLeft_8cbn
+tap 120 45 1
+tap 300 60 1
+tap 260 190 1
+click Button3_EditDone_8cbn
+click End8cbn
+EOF
+  (USERPROFILE="$work/expected" QT_QPA_PLATFORM=offscreen "$driver" "$work/one_line.vrs" >/dev/null)
+  echo "$work/expected/My Documents/Vrex-CAD-float.csv"
+}
+
+# Ctrl+S on each of the two windows writes the drawn line and the program
+# goes on; started again with that file, "Write && End" writes it unchanged.
+write_and_go_on() {
+  local written="$HOME/Documents/Vrex-CAD-float.csv" expected title
+  expected=$(expected_line)
+  click_in "Vrex graphics" 68 109 # "Add a new line"
+  for p in "120 45" "300 60" "260 190"; do
+    read -r px py <<<"$p"
+    click_in "Vrex graphics" $((56 + px)) $((128 + py))
+  done
+  click_in "Vrex graphics" 351 109 # "Done adding Line"
+  for title in "Vrex graphics" "Vrex --- Cross section"; do
+    rm -f "$written"
+    wmctrl -i -a "$(window_id "$title")"
+    sleep 0.3
+    xdotool key --clearmodifiers ctrl+s
+    within 10 test -f "$written" || { fail "Ctrl+S on \"$title\" wrote no file"; continue; }
+    cmp -s "$expected" "$written" || fail "Ctrl+S on \"$title\" did not write the drawn line"
+    sleep 0.5
+    kill -0 "$editor_pid" 2>/dev/null || fail "the program ended after Ctrl+S on \"$title\""
+  done
+  kill "$editor_pid"
+  wait "$editor_pid" 2>/dev/null
+
+  mv "$written" "$work/kept.csv"
+  start_editor "$work/kept.csv"
+  click_in "Vrex --- Cross section" 749 225 # "Write && End"
+  within 10 eval '! kill -0 "$editor_pid" 2>/dev/null' || fail "\"Write && End\" did not end the program"
+  cmp -s "$expected" "$written" || fail "the file opened at start did not come back as it was"
+  rm -f "$written"
+}
+
 # --- A laptop's screen -------------------------------------------------------
 start_desktop 1366x768
 start_editor
@@ -216,6 +266,7 @@ start_desktop 1920x1080
 start_editor
 check_on_screen 1920 1080
 check_designed_places
+write_and_go_on
 stop_desktop
 
 # --- A dark desktop theme ---------------------------------------------------
