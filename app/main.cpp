@@ -26,11 +26,18 @@ int main(int argc, char** argv)
     // tests, which build the same front, do not.
     services.journal = vrex::qt::makeDiskJournal();
     QApplication app(argc, argv);
+    // Qt has taken its own options out of argv; what is left is ours.
+    if (argc > 2) {
+        std::fputs("usage: vrex-graphics [FILE]\n", stderr);
+        return 2;
+    }
     // Lets the desktop match the windows to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VREX_APP_ID));
     vrex::qt::Front front(std::move(services));
     front.onEnd = [] { QCoreApplication::exit(0); };
     front.start();
+    if (argc == 2)
+        front.open(argv[1]); // the path's bytes as given
     if (front.ended())
         return 0;
     // For start-up timing: leave as soon as the start-up's events are handled.

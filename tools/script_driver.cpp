@@ -54,6 +54,9 @@ public:
     {
         vrex::Services services = vrex::qt::makePlatformServices();
         services.timeOfDay = [this] { return clock_; };
+        // No one answers a file dialog in a script: it is cancelled, where a
+        // real one would wait for ever.
+        services.chooseFileToOpen = [](const vrex::FileQuestion&) { return std::optional<std::string>{}; };
         front_ = std::make_unique<vrex::qt::Front>(std::move(services));
         front_->start();
         QApplication::processEvents();

@@ -21,11 +21,15 @@ constexpr ButtonKeys ButtonKeyTable[] = {
 
 constexpr std::string_view UndoKeyTable[] = {"Ctrl+Z"};
 constexpr std::string_view RedoKeyTable[] = {"Ctrl+Shift+Z", "Ctrl+Y"};
+constexpr std::string_view WriteKeyTable[] = {"Ctrl+S"};
+constexpr std::string_view OpenKeyTable[] = {"Ctrl+O"};
 
 } // namespace
 
 std::span<const ButtonKeys> mainWindowButtonKeys() { return ButtonKeyTable; }
 std::span<const std::string_view> undoKeys() { return UndoKeyTable; }
 std::span<const std::string_view> redoKeys() { return RedoKeyTable; }
+std::span<const std::string_view> writeWithoutEndingKeys() { return WriteKeyTable; }
+std::span<const std::string_view> openKeys() { return OpenKeyTable; }
 
 } // namespace vrex

@@ -18,5 +18,11 @@ struct ButtonKeys {
 std::span<const ButtonKeys> mainWindowButtonKeys();
 std::span<const std::string_view> undoKeys();
 std::span<const std::string_view> redoKeys();
+// Writing the export file without ending: on the main window and on the
+// cross-section panel, whose "Write && End" names the key in its tool tip.
+std::span<const std::string_view> writeWithoutEndingKeys();
+inline constexpr std::string_view WriteAndEndToolTip = "Writes the file and ends; Ctrl+S writes it and goes on";
+// Opening an export file as the drawing, on the main window.
+std::span<const std::string_view> openKeys();
 
 } // namespace vrex

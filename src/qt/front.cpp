@@ -10,6 +10,7 @@
 #include "qt/message_label.h"
 #include "qt/screen_fit.h"
 #include "shell/control_table.h"
+#include "shell/drawing_files.h"
 #include "shell/event_boundary.h"
 #include "shell/journal_steps.h"
 #include "shell/mouse_input.h"
@@ -128,6 +129,11 @@ void Front::start()
     });
 }
 
+void Front::open(const std::string& path)
+{
+    run([&] { OpenDrawingFile(*editor_, path); });
+}
+
 template <typename Handler>
 void Front::run(Handler&& handler)
 {
@@ -170,6 +176,13 @@ void Front::wireKeys()
             [this] { run([this] { BringBackLeftover(*editor_); }); });
     connect(windowShortcut(mainWindow_, dropLeftoverKeys()), &QShortcut::activated, this,
             [this] { run([this] { DropLeftover(*editor_); }); });
+    for (QWidget* w : {mainWindow_, window(CrossSectionWindowName)})
+        connect(windowShortcut(w, writeWithoutEndingKeys()), &QShortcut::activated, this,
+                [this] { run([this] { WriteWithoutEnding(*editor_); }); });
+    boundButton("End8cbn")->setToolTip(
+        QString::fromUtf8(WriteAndEndToolTip.data(), static_cast<qsizetype>(WriteAndEndToolTip.size())));
+    connect(windowShortcut(mainWindow_, openKeys()), &QShortcut::activated, this,
+            [this] { run([this] { OpenPressed(*editor_); }); });
 }
 
 // A key's button is a row of the control table, bound already; a key whose

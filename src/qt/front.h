@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
 
     // Runs the main window's start-up sequence, which shows the windows.
     void start();
+    // Opens an export file as the drawing, as Ctrl+O does with a chosen one.
+    void open(const std::string& path);
 
     vrex::Editor& editor() { return *editor_; }
     PictureCanvas& canvas() { return *canvas_; }

@@ -1,6 +1,8 @@
 #include "qt/platform_services.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QStandardPaths>
 #include <QTime>
 
@@ -138,6 +140,53 @@ std::optional<std::string> writeWholeFile(const std::string& named, const std::s
     return std::nullopt;
 }
 
+// Byte for byte as writeWholeFile. Only a regular file is read: a pipe or a
+// device named by mistake would keep the program waiting or reading for ever.
+FileStart readFileStart(const std::string& path, std::size_t maxBytes)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {std::nullopt, reasonOf(errno)};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return {std::nullopt, reasonOf(error)};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {std::nullopt, S_ISDIR(info.st_mode) ? reasonOf(EISDIR) : std::string("not a regular file")};
+    }
+    std::string bytes(maxBytes + 1, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return {std::nullopt, reasonOf(error)};
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return {std::move(bytes), {}};
+}
+
+std::optional<std::string> chooseFileToOpen(const FileQuestion& question)
+{
+    const QString path = QFileDialog::getOpenFileName(
+        QApplication::activeWindow(), QString::fromStdString(question.title),
+        QFile::decodeName(QByteArray::fromStdString(question.folder)), QString::fromStdString(question.filter));
+    if (path.isEmpty())
+        return std::nullopt;
+    return QFile::encodeName(path).toStdString();
+}
+
 vrex::Services makePlatformServices()
 {
 #ifdef SIGXFSZ
@@ -160,6 +209,8 @@ vrex::Services makePlatformServices()
         return QFile::encodeName(folder).toStdString();
     };
     services.writeWholeFile = &writeWholeFile;
+    services.readFileStart = &readFileStart;
+    services.chooseFileToOpen = &chooseFileToOpen;
 #ifdef Q_OS_WIN
     services.windowsPaths = true;
 #endif

@@ -14,4 +14,10 @@ vrex::Services makePlatformServices();
 // is complete. Returns the reason on failure.
 std::optional<std::string> writeWholeFile(const std::string& path, const std::string& content);
 
+// At most maxBytes + 1 bytes of the regular file at path, or why not.
+vrex::FileStart readFileStart(const std::string& path, std::size_t maxBytes);
+
+// A file dialog; the chosen path's bytes, nothing when cancelled.
+std::optional<std::string> chooseFileToOpen(const vrex::FileQuestion& question);
+
 } // namespace vrex::qt

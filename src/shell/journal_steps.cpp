@@ -2,7 +2,7 @@
 
 #include "export/cad_export.h"
 #include "export/cad_import.h"
-#include "shell/replace_drawing.h"
+#include "shell/drawing_files.h"
 #include "state/editor.h"
 
 #include <utility>
@@ -11,10 +11,6 @@
 namespace vrex {
 
 namespace {
-
-// Where the editor waits for a command: nothing half done that a new
-// drawing could cut short.
-bool idle(const Editor& editor) { return editor.modes.ReadyForCommand && !editor.history.changeOpen(); }
 
 std::string drawingText(const PolylineStore& store)
 {
@@ -30,7 +26,7 @@ std::variant<PolylineStore, std::string> readLeftover(const std::string& content
 {
     auto read = readCadExportText(content);
     if (auto* refusal = std::get_if<ImportRefusal>(&read))
-        return "record " + std::to_string(refusal->record) + ": " + refusal->reason;
+        return refusalText(*refusal);
     return std::get<PolylineStore>(std::move(read));
 }
 
@@ -141,7 +137,7 @@ void JournalNotWritten(Editor& editor, const std::string& reason)
 void BringBackLeftover(Editor& editor)
 {
     JournalState& journal = editor.journal;
-    if (journal.offered.empty() || !idle(editor))
+    if (journal.offered.empty() || !editorIdle(editor))
         return;
     JournalLeftover leftover = journal.offered.front();
     const auto read = readLeftover(leftover.content);
@@ -149,7 +145,7 @@ void BringBackLeftover(Editor& editor)
         editor.controls.UserMustSee = "Could not bring back " + leftover.path + ": " + *refusal;
         return;
     }
-    replaceDrawing(editor, std::get<PolylineStore>(read));
+    ReplaceDrawing(editor, std::get<PolylineStore>(read));
     journal.offered.erase(journal.offered.begin());
     journal.broughtBack.push_back(leftover.path);
     showNotice(editor);

@@ -1,10 +1,10 @@
 #include "shell/startup.h"
 
-#include "export/cad_export.h"
 #include "plotting/canvas.h"
 #include "plotting/define_palette.h"
 #include "plotting/view.h"
 #include "shell/command_buttons.h"
+#include "shell/drawing_files.h"
 #include "shell/view_commands.h"
 #include "state/editor.h"
 
@@ -45,10 +45,7 @@ void END8cbn_Click(Editor& editor) { editor.services.endProgram(); }
 
 void End8cbn_Click(Editor& editor)
 {
-    // On failure the program goes on, the drawing intact, with the reason in the prompt line.
-    if (const std::optional<ExportFailure> failure = WriteCadExportFile(editor.store, editor.services))
-        editor.controls.UserMustSee = "Could not write " + failure->path + ": " + failure->reason;
-    else
+    if (writeExportReporting(editor))
         editor.services.endProgram();
 }
 

@@ -3,12 +3,27 @@
 
 #include "state/journal_state.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace vrex {
+
+// What a file dialog asks the user: its title, the folder it starts in, and
+// its name filter in Qt's "Label (*.ext);;..." form.
+struct FileQuestion {
+    std::string title;
+    std::string folder;
+    std::string filter;
+};
+
+// The start of a file read: its bytes, or why it could not be read.
+struct FileStart {
+    std::optional<std::string> bytes;
+    std::string failure;
+};
 
 struct Services {
     // Time of day in seconds since local midnight.
@@ -23,6 +38,16 @@ struct Services {
     // changes. Returns the reason on failure, nothing on success.
     std::function<std::optional<std::string>(const std::string& path, const std::string& content)> writeWholeFile =
         [](const std::string&, const std::string&) { return std::optional<std::string>{"no file writer"}; };
+    // Reads at most maxBytes + 1 bytes of a regular file, so that a longer
+    // file is told without being read whole.
+    std::function<FileStart(const std::string& path, std::size_t maxBytes)> readFileStart = [](const std::string&,
+                                                                                               std::size_t) {
+        return FileStart{std::nullopt, "no file reader"};
+    };
+    // Asks the user for a file to open; nothing when they cancel.
+    std::function<std::optional<std::string>(const FileQuestion&)> chooseFileToOpen = [](const FileQuestion&) {
+        return std::optional<std::string>{};
+    };
     // Shows one top-level window by name, modeless.
     std::function<void(const std::string& windowName)> showWindow = [](const std::string&) {};
     // Ends the program at once.

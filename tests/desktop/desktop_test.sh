@@ -13,7 +13,9 @@
 # SIGKILL (then its X server), started again, Ctrl+R, "Write && End": the
 # file holds the line and the state folder nothing; a second copy says that
 # another runs. At 1920 x 1080: the windows open at their designed
-# places. Under a dark GTK theme at 1366 x 768: the same line is drawn and
+# places; Ctrl+S on the main window and on the cross-section panel writes the
+# drawn line and the program goes on; started with that file, the program
+# writes it back unchanged. Under a dark GTK theme at 1366 x 768: the same line is drawn and
 # written through real clicks, and the Qt tests' contrast checks pass on the
 # desktop's own dark palette.
 set -uo pipefail
@@ -88,12 +90,12 @@ stop_desktop() {
   pids=()
 }
 
-start_editor() {
+start_editor() { # [FILE to open]
   export HOME="$work/home"
   unset USERPROFILE XDG_CONFIG_HOME XDG_STATE_HOME # the journal goes to $HOME/.local/state
   export QT_QPA_PLATFORM=xcb # the real desktop, whatever the other tests run on
   mkdir -p "$HOME/Documents"
-  "$editor" >"$work/editor.log" 2>&1 &
+  "$editor" "$@" >"$work/editor.log" 2>&1 &
   editor_pid=$!
   pids+=($editor_pid)
   within 15 eval '[ "$(wmctrl -l | wc -l)" -ge 4 ]' || { echo "the four windows did not open"; wmctrl -l; exit 1; }
@@ -237,6 +239,31 @@ survive() { # program | display
 
 make_expected
 
+# Ctrl+S on each of the two windows writes the drawn line and the program
+# goes on; started again with that file, "Write && End" writes it unchanged.
+write_and_go_on() {
+  local written="$HOME/Documents/Vrex-CAD-float.csv" title
+  draw_line
+  for title in "Vrex graphics" "Vrex --- Cross section"; do
+    rm -f "$written"
+    wmctrl -i -a "$(window_id "$title")"
+    sleep 0.3
+    xdotool key --clearmodifiers ctrl+s
+    within 10 test -f "$written" || { fail "Ctrl+S on \"$title\" wrote no file"; continue; }
+    cmp -s "$expected" "$written" || fail "Ctrl+S on \"$title\" did not write the drawn line"
+    sleep 0.5
+    kill -0 "$editor_pid" 2>/dev/null || fail "the program ended after Ctrl+S on \"$title\""
+  done
+  click_in "Vrex graphics" 890 150 # "END"
+  within 10 eval '! kill -0 "$editor_pid" 2>/dev/null' || fail "END did not end the program"
+  wait "$editor_pid" 2>/dev/null
+
+  mv "$written" "$work/kept.csv"
+  start_editor "$work/kept.csv"
+  write_and_compare
+  [ -z "$(journals)" ] || fail "after the clean ends the state folder holds: $(journals)"
+}
+
 # --- A laptop's screen -------------------------------------------------------
 start_desktop 1366x768
 start_editor
@@ -281,6 +308,7 @@ start_desktop 1920x1080
 start_editor
 check_on_screen 1920 1080
 check_designed_places
+write_and_go_on
 stop_desktop
 
 # --- A dark desktop theme ---------------------------------------------------

@@ -12,6 +12,7 @@
 #include <rapidcheck.h>
 #include <rapidcheck/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace vrex {
@@ -88,7 +89,8 @@ std::string withCrLf(const std::string& text)
     return out;
 }
 
-int countRecords(const std::string& text) { return static_cast<int>(support::splitRecords(withCrLf(text)).size()); }
+// Records in a text: one more than its line ends at most.
+int mostRecords(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1; }
 
 class Mutator {
 public:
@@ -126,10 +128,11 @@ public:
 
     void mutate(std::string& s)
     {
-        std::vector<std::string> records = support::splitRecords(s);
-        const auto anyRecord = [&] { return static_cast<std::size_t>(upTo(static_cast<int>(records.size()) - 1)); };
         const auto at = [&] { return static_cast<std::size_t>(upTo(static_cast<int>(s.size()))); };
-        switch (upTo(8)) {
+        const int kind = upTo(8);
+        std::vector<std::string> records = kind >= 4 ? support::splitRecords(s) : std::vector<std::string>{};
+        const auto anyRecord = [&] { return static_cast<std::size_t>(upTo(static_cast<int>(records.size()) - 1)); };
+        switch (kind) {
         case 0: // one byte changed
             if (!s.empty())
                 s[std::min(at(), s.size() - 1)] = anyByte();
@@ -209,7 +212,7 @@ TEST(CadImportFuzz, RandomBytesAndDamagedFilesGiveTheWholeDrawingOrNothing)
         } else {
             const ImportRefusal& refusal = std::get<ImportRefusal>(result);
             ASSERT_GE(refusal.record, 1) << "input " << n;
-            ASSERT_LE(refusal.record, countRecords(input) + 1) << "input " << n << ": " << refusal.reason;
+            ASSERT_LE(refusal.record, mostRecords(input) + 1) << "input " << n << ": " << refusal.reason;
             ASSERT_FALSE(refusal.reason.empty()) << "input " << n;
         }
     }

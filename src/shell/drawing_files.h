@@ -1,0 +1,48 @@
+#pragma once
+// Keeping the drawing in the export file without ending, and reading an
+// export file back in as the drawing.
+
+#include "export/cad_import.h"
+#include "state/polyline_store.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vrex {
+
+struct Editor;
+
+// Writes the export file as "Write && End" does. The path written, or
+// nothing, with the reason in the prompt line.
+std::optional<std::string> writeExportReporting(Editor& editor);
+// Ctrl+S: the export file written, the program going on in its mode, the
+// status line saying where.
+void WriteWithoutEnding(Editor& editor);
+
+// Opening and bringing back replace the drawing only while the editor is idle:
+// waiting for a command, nothing half done that a new drawing could cut short.
+bool editorIdle(const Editor& editor);
+// The drawing replaced whole as one change that Undo takes back; the editor
+// idle afterwards and the canvas redrawn. Only while idle.
+void ReplaceDrawing(Editor& editor, PolylineStore drawing);
+
+// "record N: reason", as a refusal to read a drawing is told.
+std::string refusalText(const ImportRefusal& refusal);
+
+// The export file's text read as the drawing, or refused with the record in
+// the prompt line and the drawing untouched. Only while idle.
+bool OpenDrawing(Editor& editor, const std::string& path, std::string_view text);
+// Reads the file at path and opens it; a file that cannot be read is refused
+// as a bad one is. Only while idle.
+bool OpenDrawingFile(Editor& editor, const std::string& path);
+// Ctrl+O: asks for a file, starting in the export file's folder, and opens
+// it. Nothing unless idle.
+void OpenPressed(Editor& editor);
+
+inline constexpr const char* WrittenToMessage = "Written to ";
+inline constexpr const char* OpenedMessage = "Opened ";
+inline constexpr const char* OpenDialogTitle = "Open a drawing";
+inline constexpr const char* OpenDialogFilter = "Export files (*.csv);;All files (*)";
+
+} // namespace vrex

@@ -1,0 +1,194 @@
+// Ctrl+S and Ctrl+O on the real windows with the real file services: the
+// file written where "Write && End" writes it with the program going on, a
+// file chosen in the dialog read in as the drawing and taken back by Ctrl+Z,
+// and files that are not export files refused without waiting on them.
+
+#include "started_front.h"
+
+#include "export/cad_export.h"
+#include "export/cad_import.h"
+#include "model/line_edit.h"
+#include "qt/platform_services.h"
+#include "shell/control_table.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace vrex::qt {
+namespace {
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const std::string& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+// The worked two-line drawing, as its export file holds it.
+std::string keptDrawing()
+{
+    PolylineStore store;
+    NewLine(store);
+    AppendPoint(store, {120, 45});
+    AppendPoint(store, {300, 60});
+    NewLine(store);
+    AppendPoint(store, {50, 200});
+    return buildCadExportText(store);
+}
+
+class DrawingFilesOnTheWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(profile.isValid());
+        documents = (profile.path() + "/My Documents").toStdString();
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(documents)));
+        exportPath = documents + "/Vrex-CAD-float.csv";
+        Services services = makePlatformServices();
+        services.environment = [this](const std::string& name) -> std::optional<std::string> {
+            if (name == "USERPROFILE")
+                return profile.path().toStdString();
+            return std::nullopt;
+        };
+        services.chooseFileToOpen = [this](const FileQuestion& question) {
+            questions.push_back(question);
+            return answer;
+        };
+        started.emplace(std::move(services));
+    }
+
+    Front& front() { return *started->front; }
+    const PolylineStore& store() { return front().editor().store; }
+
+    // A message line's whole text: a long one is shortened on the label and
+    // whole in its tooltip.
+    std::string message(const char* label)
+    {
+        QWidget* w = front().findControl(label);
+        return (w->toolTip().isEmpty() ? started->text(label) : w->toolTip()).toStdString();
+    }
+
+    // Types on a window as a user does, once it is the active window.
+    void type(std::string_view window, const char* keys)
+    {
+        QWidget* w = front().window(window);
+        w->activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), w);
+        QWidget* focus = w->focusWidget();
+        QTest::keySequence(focus ? focus : w, QKeySequence(keys));
+        QApplication::processEvents();
+    }
+
+    void drawLine(std::initializer_list<std::pair<int, int>> points, bool finish = true)
+    {
+        started->click("Button1_NewRenameLeft_8cbn");
+        for (auto [x, y] : points)
+            started->tapCanvas(x, y);
+        if (finish)
+            started->click("Button3_EditDone_8cbn");
+    }
+
+    QTemporaryDir profile;
+    std::string documents;
+    std::string exportPath;
+    std::vector<FileQuestion> questions;
+    std::optional<std::string> answer;
+    std::optional<support::StartedFront> started;
+};
+
+TEST_F(DrawingFilesOnTheWindows, CtrlSOnEitherWindowWritesTheFileAndTheProgramGoesOnInItsMode)
+{
+    drawLine({{100, 100}, {200, 150}});
+    drawLine({{300, 300}}, false); // still adding
+    const QString prompt = started->text("UserMustSee8lbl");
+    for (std::string_view window : {MainWindowName, CrossSectionWindowName}) {
+        SCOPED_TRACE(std::string(window));
+        std::remove(exportPath.c_str());
+        type(window, "Ctrl+S");
+        EXPECT_EQ(readFile(exportPath), buildCadExportText(store()));
+        EXPECT_EQ(message("ConcludingInfoToUser8lbl"), "Written to " + exportPath);
+        EXPECT_EQ(started->text("UserMustSee8lbl"), prompt);
+        EXPECT_FALSE(front().ended());
+        EXPECT_EQ(started->ends, 0);
+        EXPECT_TRUE(front().editor().modes.AddingLine);
+    }
+    // Still adding: the next click is the line's next vertex.
+    started->tapCanvas(350, 320);
+    EXPECT_EQ(store().CadLines[2].PointCount, 2);
+
+    const QString tip = front().findControl("End8cbn")->toolTip();
+    EXPECT_TRUE(tip.contains("Ctrl+S")) << tip.toStdString();
+}
+
+TEST_F(DrawingFilesOnTheWindows, CtrlOReadsTheChosenFileAsTheDrawingAndCtrlZTakesItBack)
+{
+    drawLine({{100, 100}, {200, 150}});
+    const std::string kept = documents + "/kept.csv";
+    writeFile(kept, keptDrawing());
+    answer = kept;
+    type(MainWindowName, "Ctrl+O");
+
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].folder, documents + "/");
+    EXPECT_EQ(buildCadExportText(store()), keptDrawing());
+    EXPECT_EQ(message("ConcludingInfoToUser8lbl"), "Opened " + kept);
+    EXPECT_EQ(started->text("Button2_SelectAssignUnassignYes_8cbn"), "Modify a Line");
+
+    type(MainWindowName, "Ctrl+Z");
+    ASSERT_EQ(store().CadLineCount, 1);
+    EXPECT_EQ(store().CadLines[1].PointCount, 2);
+
+    // While a line is being added Ctrl+O does nothing, as a disabled button.
+    drawLine({{10, 10}}, false);
+    type(MainWindowName, "Ctrl+O");
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(store().CadLineCount, 2);
+}
+
+// The files a user might name by mistake: none of them may hang the program
+// or change the drawing.
+TEST_F(DrawingFilesOnTheWindows, WhatIsNotAnExportFileIsRefusedWithTheDrawingUntouched)
+{
+    drawLine({{100, 100}, {200, 150}});
+    const std::string pipe = documents + "/pipe.csv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string big = documents + "/big.csv";
+    writeFile(big, keptDrawing() + std::string(MaxCadExportBytes, ' '));
+    const std::string text = documents + "/notes.txt";
+    writeFile(text, "shopping list\n");
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {pipe, "not a regular file"},
+        {documents, "Is a directory"},
+        {documents + "/missing.csv", "No such file or directory"},
+        {big, "larger than any drawing's export file (65536 bytes)"},
+        {text, "record 1: expected \"X,Y,Line,CADoCode\""},
+    };
+    const std::string before = buildCadExportText(store());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        front().open(c.path);
+        EXPECT_EQ(message("UserMustSee8lbl"), "Could not open " + c.path + ": " + c.reason);
+        EXPECT_EQ(buildCadExportText(store()), before);
+    }
+}
+
+} // namespace
+} // namespace vrex::qt

@@ -1,0 +1,254 @@
+// Ctrl+S and opening an export file, as the user meets them: what is
+// written, what the drawing becomes, what the prompt and status lines say,
+// and that Undo takes an opening back.
+
+#include "editor_fixture.h"
+
+#include "export/cad_export.h"
+#include "export/cad_import.h"
+#include "model/store_invariants.h"
+#include "shell/drawing_files.h"
+#include "shell/undo_commands.h"
+
+#include <functional>
+#include <map>
+
+namespace vrex {
+namespace {
+
+using support::Points;
+
+const std::string ExportPath = "/home/ann/My Documents/Vrex-CAD-float.csv";
+const std::string OpenPath = "/home/ann/My Documents/kept.csv";
+
+class DrawingFiles : public support::EditorTest {
+protected:
+    DrawingFiles()
+    {
+        editor.services.environment = [](const std::string& name) -> std::optional<std::string> {
+            if (name == "HOME")
+                return "/home/ann";
+            return std::nullopt;
+        };
+        editor.services.writeWholeFile = [this](const std::string& path, const std::string& content) {
+            if (!writeFailure)
+                files[path] = content;
+            return writeFailure;
+        };
+        editor.services.readFileStart = [this](const std::string& path, std::size_t maxBytes) {
+            ++reads;
+            const auto file = files.find(path);
+            if (file == files.end())
+                return FileStart{std::nullopt, "No such file or directory"};
+            return FileStart{file->second.substr(0, maxBytes + 1), {}};
+        };
+        editor.services.chooseFileToOpen = [this](const FileQuestion& question) {
+            questions.push_back(question);
+            return answer;
+        };
+        editor.services.endProgram = [this] { ++ended; };
+    }
+
+    std::vector<Points> drawing() const
+    {
+        std::vector<Points> lines;
+        for (int i = 1; i <= editor.store.CadLineCount; ++i)
+            lines.push_back(lineVertices(i));
+        return lines;
+    }
+
+    // The text of a drawing, as the writer would write it.
+    static std::string exportOf(const std::vector<Points>& lines)
+    {
+        PolylineStore store;
+        for (const Points& line : lines)
+            support::addLine(store, line);
+        return buildCadExportText(store);
+    }
+
+    std::map<std::string, std::string> files;
+    std::optional<std::string> writeFailure;
+    std::optional<std::string> answer;
+    std::vector<FileQuestion> questions;
+    int reads = 0;
+    int ended = 0;
+};
+
+//  before: (100,100)-----(200,150)        kept file: (10,20)--(30,40)--(50,60)
+//                                                    (-5,0)
+const Points Before = {{100, 100}, {200, 150}};
+const std::vector<Points> Kept = {{{10, 20}, {30, 40}, {50, 60}}, {{-5, 0}}};
+
+// Ctrl+S in each mode writes what "Write && End" writes and changes nothing
+// but the status line.
+TEST_F(DrawingFiles, WriteWithoutEndingWritesWhatWriteAndEndWritesAndKeepsTheMode)
+{
+    using Enter = std::function<void(support::StartedEditor&)>;
+    const std::vector<std::pair<const char*, Enter>> modes = {
+        {"idle", [](support::StartedEditor&) {}},
+        {"adding a line with one vertex",
+         [](support::StartedEditor& s) {
+             Button1Pressed(s.editor);
+             s.tap(300, 300);
+         }},
+        {"point editing",
+         [](support::StartedEditor& s) {
+             Button2Pressed(s.editor);
+             s.tap(150, 120);
+             Button2Pressed(s.editor);
+             Button3Pressed(s.editor);
+             ASSERT_TRUE(s.editor.modes.PointEditing);
+         }},
+    };
+    for (const auto& [name, enter] : modes) {
+        SCOPED_TRACE(name);
+        support::StartedEditor started;
+        Editor& e = started.editor;
+        e.services = editor.services;
+        started.addLine(Before);
+        enter(started);
+        files.clear();
+        const ModeFlags modesBefore = e.modes;
+        ControlState controlsBefore = e.controls;
+        const std::string storeText = buildCadExportText(e.store);
+        const std::size_t undoBefore = e.history.undoCount();
+
+        WriteWithoutEnding(e);
+        EXPECT_EQ(ended, 0);
+        ASSERT_EQ(files.count(ExportPath), 1u);
+        EXPECT_EQ(files[ExportPath], storeText);
+        EXPECT_EQ(e.modes, modesBefore);
+        controlsBefore.ConcludingInfo = "Written to " + ExportPath;
+        EXPECT_EQ(e.controls, controlsBefore);
+        EXPECT_EQ(buildCadExportText(e.store), storeText);
+        EXPECT_EQ(e.history.undoCount(), undoBefore);
+
+        const std::string written = files[ExportPath];
+        files.clear();
+        End8cbn_Click(e);
+        EXPECT_EQ(files[ExportPath], written) << "the same bytes as Write && End";
+        EXPECT_EQ(ended, 1);
+        ended = 0;
+    }
+}
+
+TEST_F(DrawingFiles, AWriteThatFailsSaysWhyInThePromptLineAsWriteAndEndDoes)
+{
+    addLine(Before);
+    writeFailure = "No space left on device";
+    ControlState expected = editor.controls;
+    expected.UserMustSee = "Could not write " + ExportPath + ": No space left on device";
+    WriteWithoutEnding(editor);
+    EXPECT_EQ(editor.controls, expected) << "the status line keeps what it said";
+    EXPECT_EQ(ended, 0);
+    End8cbn_Click(editor);
+    EXPECT_EQ(editor.controls, expected);
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(drawing(), std::vector<Points>{Before});
+}
+
+TEST_F(DrawingFiles, OpeningReplacesTheDrawingAsOneChangeThatUndoTakesBack)
+{
+    addLine(Before);
+    files[OpenPath] = exportOf(Kept);
+    answer = OpenPath;
+    OpenPressed(editor);
+
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].folder, "/home/ann/My Documents/");
+    EXPECT_EQ(questions[0].title, "Open a drawing");
+    EXPECT_EQ(drawing(), Kept);
+    EXPECT_EQ(checkStoreInvariants(editor.store), "");
+    EXPECT_EQ(editor.controls.UserMustSee, "waiting for your next activity");
+    EXPECT_EQ(editor.controls.ConcludingInfo, "Opened " + OpenPath);
+    EXPECT_EQ(editor.controls.Button2, (ButtonState{"Modify a Line", true}));
+    EXPECT_TRUE(editor.modes.ReadyForCommand);
+
+    UndoPressed(editor);
+    EXPECT_EQ(drawing(), std::vector<Points>{Before});
+    UndoPressed(editor);
+    EXPECT_EQ(drawing(), std::vector<Points>{}) << "the line drawn before was its own change";
+    RedoPressed(editor);
+    RedoPressed(editor);
+    EXPECT_EQ(drawing(), Kept);
+
+    // The lines opened are the user's to edit: a vertex appended to a new line.
+    addLine({{7, 8}});
+    EXPECT_EQ(drawing().back(), (Points{{7, 8}}));
+    EXPECT_EQ(checkStoreInvariants(editor.store), "");
+}
+
+TEST_F(DrawingFiles, ARefusedFileLeavesTheDrawingAndTheHistoryAsTheyWere)
+{
+    addLine(Before);
+    std::string damaged = exportOf(Kept);
+    damaged.replace(damaged.find("30  40"), 6, "30 40");
+    const std::string tooLarge(MaxCadExportBytes + 1, ' ');
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;
+        std::string prompt;
+    };
+    const std::vector<Case> cases = {
+        {"damaged", damaged,
+         "Could not open " + OpenPath + ": record 13: vertex 2 of line 1: expected two spaces after X"},
+        {"missing", std::nullopt, "Could not open " + OpenPath + ": No such file or directory"},
+        {"too large", tooLarge, "Could not open " + OpenPath + ": larger than any drawing's export file (65536 bytes)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        files.erase(OpenPath);
+        if (c.file)
+            files[OpenPath] = *c.file;
+        const DrawingSnapshot before = takeSnapshot(editor.store);
+        const std::size_t undoBefore = editor.history.undoCount();
+        ControlState expected = editor.controls;
+        expected.UserMustSee = c.prompt;
+        answer = OpenPath;
+        OpenPressed(editor);
+        EXPECT_EQ(editor.controls, expected);
+        EXPECT_TRUE(sameDrawing(before, editor.store));
+        EXPECT_EQ(editor.history.undoCount(), undoBefore);
+    }
+}
+
+TEST_F(DrawingFiles, OpeningWorksOnlyWhileIdleAndACancelledDialogChangesNothing)
+{
+    addLine(Before);
+    files[OpenPath] = exportOf(Kept);
+
+    const ControlState idle = editor.controls;
+    OpenPressed(editor); // the dialog cancelled
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(editor.controls, idle);
+    EXPECT_EQ(drawing(), std::vector<Points>{Before});
+
+    answer = OpenPath;
+    const std::vector<std::pair<const char*, std::function<void()>>> busy = {
+        {"adding a line", [this] { Button1Pressed(editor); }},
+        {"choosing a line", [this] { Button2Pressed(editor); }},
+        {"point editing",
+         [this] {
+             Button2Pressed(editor);
+             tap(150, 120);
+             Button2Pressed(editor);
+             Button3Pressed(editor);
+         }},
+    };
+    for (const auto& [name, enter] : busy) {
+        SCOPED_TRACE(name);
+        ResetCommandState(editor);
+        enter();
+        const ControlState controls = editor.controls;
+        const ModeFlags modes = editor.modes;
+        OpenPressed(editor);
+        EXPECT_FALSE(OpenDrawingFile(editor, OpenPath));
+        EXPECT_EQ(questions.size(), 1u) << "no dialog";
+        EXPECT_EQ(reads, 0);
+        EXPECT_EQ(editor.controls, controls);
+        EXPECT_EQ(editor.modes, modes);
+    }
+}
+
+} // namespace
+} // namespace vrex
