@@ -34,21 +34,33 @@ std::string linesText(int lines) { return std::to_string(lines) + (lines == 1 ? 
 
 void showNotice(Editor& editor)
 {
-    std::vector<JournalLeftover>& offered = editor.journal.offered;
-    if (offered.empty()) {
-        editor.controls.JournalNotice.clear();
-        return;
+    const JournalState& journal = editor.journal;
+    std::string notice;
+    if (!journal.offered.empty()) {
+        const JournalLeftover& newest = journal.offered.front();
+        notice = "A drawing was kept from a run that did not end: ";
+        if (const auto read = readLeftover(newest.content); const auto* drawing = std::get_if<PolylineStore>(&read))
+            notice += linesText(drawing->CadLineCount);
+        else
+            notice += "a journal that cannot be read";
+        notice += ", last changed " + newest.changedAt + ". " + JournalKeysHint;
+        if (journal.offered.size() > 1)
+            notice += " Older ones: " + std::to_string(journal.offered.size() - 1) + ".";
     }
-    const JournalLeftover& newest = offered.front();
-    std::string notice = "A drawing was kept from a run that did not end: ";
-    if (const auto read = readLeftover(newest.content); const auto* drawing = std::get_if<PolylineStore>(&read))
-        notice += linesText(drawing->CadLineCount);
-    else
-        notice += "a journal that cannot be read";
-    notice += ", last changed " + newest.changedAt + ". " + JournalKeysHint;
-    if (offered.size() > 1)
-        notice += " Older ones: " + std::to_string(offered.size() - 1) + ".";
+    if (!journal.failure.empty())
+        notice += (notice.empty() ? "" : "\n\n") + journal.failure;
     editor.controls.JournalNotice = std::move(notice);
+}
+
+// Once in the status line, where the next pointer move replaces it, and for
+// good in the notice.
+void sayFailure(Editor& editor, std::string message)
+{
+    JournalState& journal = editor.journal;
+    journal.failureSaid = true;
+    editor.controls.ConcludingInfo = message;
+    journal.failure = std::move(message);
+    showNotice(editor);
 }
 
 void endJournal(Editor& editor)
@@ -113,10 +125,8 @@ void KeepJournal(Editor& editor)
 {
     JournalState& journal = editor.journal;
     if (!journal.keeping) {
-        if (journal.notKept && !journal.failureSaid && drawingText(editor.store) != journal.written) {
-            editor.controls.ConcludingInfo = *journal.notKept;
-            journal.failureSaid = true;
-        }
+        if (journal.notKept && !journal.failureSaid && drawingText(editor.store) != journal.written)
+            sayFailure(editor, *journal.notKept);
         return;
     }
     std::string text = drawingText(editor.store);
@@ -130,8 +140,7 @@ void JournalNotWritten(Editor& editor, const std::string& reason)
 {
     if (editor.journal.failureSaid)
         return;
-    editor.journal.failureSaid = true;
-    editor.controls.ConcludingInfo = "Could not write the journal of the drawing: " + reason;
+    sayFailure(editor, "Could not write the journal of the drawing: " + reason);
 }
 
 void BringBackLeftover(Editor& editor)

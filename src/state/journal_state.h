@@ -49,6 +49,7 @@ struct JournalState {
     bool keeping = false;                 // this run has a journal
     std::optional<std::string> notKept;   // why it has none, said at the first change
     bool failureSaid = false;             // the status line says it once
+    std::string failure;                  // and the notice keeps it, past the next pointer move
     std::string written;                  // the drawing as last handed to the writer
     std::vector<JournalLeftover> offered; // newest first; the first is the one the notice names
     std::vector<std::string> broughtBack; // removed at a clean end

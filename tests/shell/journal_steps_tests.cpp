@@ -237,6 +237,9 @@ TEST_F(Journal, AJournalThatCannotBeWrittenIsSaidOnceAndTheProgramGoesOn)
     addLine(Line1);
     event([&] { JournalNotWritten(editor, "No space left on device"); });
     EXPECT_EQ(editor.controls.ConcludingInfo, "Could not write the journal of the drawing: No space left on device");
+    event([&] { support::move(editor, 230, 170); });
+    EXPECT_EQ(editor.controls.JournalNotice, "Could not write the journal of the drawing: No space left on device")
+        << "the notice keeps what the next move takes from the status line";
     editor.controls.ConcludingInfo = "later";
     event([&] { JournalNotWritten(editor, "No space left on device"); });
     EXPECT_EQ(editor.controls.ConcludingInfo, "later");
@@ -270,6 +273,7 @@ TEST_F(Journal, NoStateFolderIsSaidAtTheFirstChangeOnce)
         editor.controls.ConcludingInfo = "later";
         press(CancelPressed);
         EXPECT_EQ(editor.controls.ConcludingInfo, "later") << "said once";
+        EXPECT_EQ(editor.controls.JournalNotice, c.said) << "and kept in the notice";
         EXPECT_TRUE(files->writes.empty());
         press(END8cbn_Click);
         EXPECT_EQ(files->removals, 0);
