@@ -102,16 +102,27 @@ start_editor() { # [FILE to open]
   sleep 0.5 # let the window manager frame and the program place them
 }
 
+# A window can be listed before its title is set: wait a while for the title.
 window_id() { # exact title, trailing spaces included
-  wmctrl -l | sed -nE 's/^(0x[0-9a-f]+) +[^ ]+ +[^ ]+ (.*)$/\1\t\2/p' | awk -F'\t' -v t="$1" '$2 == t { print $1 }'
+  local id tries=50
+  while [ $tries -gt 0 ]; do
+    id=$(wmctrl -l | sed -nE 's/^(0x[0-9a-f]+) +[^ ]+ +[^ ]+ (.*)$/\1\t\2/p' | awk -F'\t' -v t="$1" '$2 == t { print $1 }')
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    tries=$((tries - 1))
+    sleep 0.2
+  done
+  return 1
 }
 
 # Client position and size, then the frame's left, right, top, bottom.
 client_geometry() {
+  # Without an id xwininfo waits for a click on some window: never let it.
+  [ -n "$1" ] || { echo "0 0 0 0"; return 1; }
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
     /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
 }
 frame_extents() {
+  [ -n "$1" ] || { echo "0 0 0 0"; return 1; }
   xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'
 }
 
