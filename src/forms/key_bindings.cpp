@@ -23,6 +23,8 @@ constexpr std::string_view UndoKeyTable[] = {"Ctrl+Z"};
 constexpr std::string_view RedoKeyTable[] = {"Ctrl+Shift+Z", "Ctrl+Y"};
 constexpr std::string_view WriteKeyTable[] = {"Ctrl+S"};
 constexpr std::string_view OpenKeyTable[] = {"Ctrl+O"};
+constexpr std::string_view BringBackKeyTable[] = {"Ctrl+R"};
+constexpr std::string_view DropLeftoverKeyTable[] = {"Ctrl+D"};
 
 } // namespace
 
@@ -31,5 +33,7 @@ std::span<const std::string_view> undoKeys() { return UndoKeyTable; }
 std::span<const std::string_view> redoKeys() { return RedoKeyTable; }
 std::span<const std::string_view> writeWithoutEndingKeys() { return WriteKeyTable; }
 std::span<const std::string_view> openKeys() { return OpenKeyTable; }
+std::span<const std::string_view> bringBackKeys() { return BringBackKeyTable; }
+std::span<const std::string_view> dropLeftoverKeys() { return DropLeftoverKeyTable; }
 
 } // namespace vrex

@@ -1,6 +1,5 @@
 #include "qt/front.h"
 
-#include "forms/journal_keys.h"
 #include "forms/key_bindings.h"
 #include "forms/layout.h"
 #include "qt/bound_control.h"
