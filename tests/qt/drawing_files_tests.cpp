@@ -7,6 +7,7 @@
 
 #include "export/cad_export.h"
 #include "export/cad_import.h"
+#include "file_bytes.h"
 #include "model/line_edit.h"
 #include "qt/platform_services.h"
 #include "shell/control_table.h"
@@ -24,18 +25,8 @@
 namespace vrex::qt {
 namespace {
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
+using vrex::support::readFile;
+using vrex::support::writeFile;
 
 // The worked two-line drawing, as its export file holds it.
 std::string keptDrawing()

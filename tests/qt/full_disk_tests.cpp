@@ -7,6 +7,7 @@
 #include "started_front.h"
 
 #include "export/cad_export.h"
+#include "file_bytes.h"
 #include "qt/platform_services.h"
 
 #include <QDir>
@@ -29,18 +30,8 @@
 namespace vrex::qt {
 namespace {
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
+using vrex::support::readFile;
+using vrex::support::writeFile;
 
 // Fills the file system holding folder until a write fails.
 void fillUp(const std::string& folder)

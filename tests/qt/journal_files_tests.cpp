@@ -3,6 +3,7 @@
 // clean end removes. Two DiskJournals in one process stand for two copies:
 // the system's file locks set them apart just the same.
 
+#include "file_bytes.h"
 #include "qt/journal_files.h"
 
 #include <QDir>
@@ -22,18 +23,8 @@
 namespace vrex::qt {
 namespace {
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
+using vrex::support::readFile;
+using vrex::support::writeFile;
 
 void setChanged(const std::string& path, time_t when)
 {

@@ -2,6 +2,7 @@
 // through: the file the last link names gets the new bytes, beside itself,
 // and every link stays a link.
 
+#include "file_bytes.h"
 #include "qt/platform_services.h"
 
 #include <QDir>
@@ -18,13 +19,7 @@
 namespace vrex::qt {
 namespace {
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using vrex::support::readFile;
 
 class LinkedExport : public ::testing::Test {
 protected:
