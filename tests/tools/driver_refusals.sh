@@ -62,8 +62,10 @@ expect "a line of 4096 bytes" "line 2: unknown command nope" "$work/long.vrs"
 expect "a line of 4097 bytes" "line 2: longer than 4096 bytes" "$work/long.vrs"
 # A driver that read it whole would fill the memory: bound it (not under
 # AddressSanitizer, which reserves far more address space than it uses).
+# grep reads ldd's list to its end: with -q it could stop early, and ldd's
+# SIGPIPE would fail the pipeline and bound the sanitizer after all.
 (
-  ldd "$driver" | grep -q libasan || ulimit -v 4000000
+  ldd "$driver" | grep -F libasan >/dev/null || ulimit -v 4000000
   expect "/dev/zero" "line 1: longer than 4096 bytes" /dev/zero
   exit $failed
 ) || failed=1
