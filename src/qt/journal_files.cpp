@@ -14,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -223,6 +224,10 @@ void DiskJournal::write(const std::string& content)
 
 void DiskJournal::writerLoop()
 {
+    // Below the user's clicks: on a busy machine the disk's work waits for a
+    // free core rather than take one from the interface. Failing that, it
+    // merely runs at the usual priority.
+    (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return pending_ || stopping_; });
