@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev librapidcheck-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
   openbox xdotool wmctrl x11-utils qt6-gtk-platformtheme
-  dpkg-dev file desktop-file-utils man-db
+  dpkg-dev file desktop-file-utils man-db lintian
 )
 
 missing=()
