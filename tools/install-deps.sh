@@ -15,7 +15,8 @@ packages=(
   dpkg-dev file desktop-file-utils man-db lintian
 )
 if [ "${1:-}" = windows ]; then
-  packages=(cmake ninja-build make qt6-base-dev-tools g++-mingw-w64-x86-64-posix xz-utils googletest wine wine64)
+  packages=(cmake ninja-build make qt6-base-dev-tools g++-mingw-w64-x86-64-posix xz-utils googletest wine wine64
+    fonts-liberation2 xvfb xauth openbox xdotool)
 fi
 
 missing=()
