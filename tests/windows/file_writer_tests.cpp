@@ -167,6 +167,26 @@ TEST(WindowsFiles, AFailureKeepsTheEarlierFileAndSaysWhyInTheSystemsWords)
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"held.csv"});
 }
 
+// A disk with no room left: the folder is a small file system that
+// tests/windows/full_disk.sh mounts and names in VREX_FULL_FOLDER.
+TEST(WindowsFiles, AFullDiskKeepsTheEarlierFile)
+{
+    const std::optional<std::string> folder = environmentValue("VREX_FULL_FOLDER");
+    if (!folder)
+        GTEST_SKIP() << "runs from tests/windows/full_disk.sh, on a small file system";
+    const std::string path = *folder + "\\" + CadExportFileName;
+    put(path, "earlier");
+    const std::string tooLarge(1 << 20, 'x'); // far more than the file system holds
+    const std::optional<std::string> reason = writeWholeFile(path, tooLarge);
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_EQ(reason->find("system error"), std::string::npos) << "no words from the system: " << *reason;
+    EXPECT_EQ(bytesOf(path), "earlier");
+    EXPECT_EQ(namesIn(*folder), std::vector<std::string>{CadExportFileName});
+    // The room the failed write took is given back: a file that fits is written.
+    EXPECT_EQ(writeWholeFile(path, "later"), std::nullopt);
+    EXPECT_EQ(bytesOf(path), "later");
+}
+
 TEST(WindowsFiles, ReadsOnlyAFileAndNoMoreThanAsked)
 {
     const Folder folder("reading");
