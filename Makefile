@@ -4,7 +4,7 @@
 BUILD := build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure run test package sanitize bench lint clean
+.PHONY: all deps configure run test package sanitize bench lint clean windows-deps windows windows-test
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -43,11 +43,35 @@ bench: deps
 	  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true --benchmark_out=$(BENCH_JSON) --benchmark_out_format=json
 	@python3 bench/report.py $(BENCH_JSON)
 
+# 64-bit Windows, cross-compiled with MinGW-w64 into build-windows/; the
+# program with what it needs gathered in build-windows/vrex-graphics/. Qt for
+# MinGW comes from the tarball beside the project (see README), unpacked into
+# the build tree.
+WINDOWS_BUILD := build-windows
+QT_MINGW_TARBALL := ../shared/windows/qt6.4.2-mingw64.tar.xz
+
+windows-deps:
+	tools/install-deps.sh windows
+
+windows: windows-deps
+	@[ -f $(WINDOWS_BUILD)/qt6-mingw64/bin/Qt6Core.dll ] || { \
+	  [ -f $(QT_MINGW_TARBALL) ] || { echo "No Qt for MinGW at $(QT_MINGW_TARBALL): see README, Windows" >&2; exit 1; }; \
+	  mkdir -p $(WINDOWS_BUILD) && tar -C $(WINDOWS_BUILD) -xf $(QT_MINGW_TARBALL); }
+	@[ -f $(WINDOWS_BUILD)/build.ninja ] || cmake --preset windows
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+# The Windows build's tests under Wine, on a fresh Wine prefix made in the
+# build folder.
+windows-test: windows
+	rm -rf $(WINDOWS_BUILD)/wine-prefix
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) build-sanitize build-release
+	rm -rf $(BUILD) build-sanitize build-release $(WINDOWS_BUILD)
 
 LINT_SOURCES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'app/*.cpp' 'tools/*.cpp' 'tools/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp')
-TIDY_SOURCES = $(shell git ls-files 'src/*.cpp' 'app/*.cpp' 'tools/*.cpp')
+# Files for Windows alone are not in the Linux build's compile database.
+TIDY_SOURCES = $(filter-out %_windows.cpp,$(shell git ls-files 'src/*.cpp' 'app/*.cpp' 'tools/*.cpp'))
 
 lint: configure
 	clang-format --dry-run -Werror $(LINT_SOURCES)

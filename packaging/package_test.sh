@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package from an existing build tree, installs it as a user
-# would, starts the installed editor headless, checks its menu entry and manual
-# page, then purges it and checks that nothing it installed is left behind.
+# Builds the Debian package from an existing build tree, holds it to lintian,
+# installs it as a user would, starts the installed editor headless, checks its
+# menu entry and manual page, then purges it and checks that nothing it
+# installed is left behind.
 # Root only (CI runs as root); exits 77, which CTest reads as skipped, otherwise.
 # Usage: package_test.sh CPACK BUILD_DIR VERSION APP_ID
 set -euo pipefail
@@ -17,7 +18,7 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "SKIPPED: installing a Debian package needs root; CI runs this as root"
   exit 77
 fi
-for tool in apt-get dpkg-deb desktop-file-validate man; do
+for tool in apt-get dpkg-deb desktop-file-validate man lintian; do
   command -v "$tool" >/dev/null || fail "$tool is missing: run tools/install-deps.sh"
 done
 
@@ -50,6 +51,10 @@ deb_name="${package}_${version}_$(dpkg --print-architecture).deb"
 [ -f "$work/$deb_name" ] || fail "cpack made no $deb_name; it made: $(cd "$work" && echo *.deb)"
 deb="$work/$deb_name"
 
+# Debian's own checks: any error or warning fails (information tags do not).
+lintian --no-cfg --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log"; fail "lintian finds errors or warnings in $deb_name"; }
+
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ "$depends" == *fonts-liberation2* ]] || fail "Depends lacks fonts-liberation2: $depends"
 [[ "$depends" == *libqt6widgets6* ]] || fail "Depends lacks the Qt libraries (shlibdeps): $depends"
@@ -64,7 +69,7 @@ doc=/usr/share/doc/$package
 entry=/usr/share/applications/$app_id.desktop
 page=/usr/share/man/man1/$package.1.gz
 for wanted in /usr/bin/$package "$entry" "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" "$page" \
-  "$doc/README.md" "$doc/copyright"; do
+  "$doc/README.md" "$doc/copyright" "$doc/changelog.gz"; do
   # grep reads to the end (no -q): an early exit would end printf by SIGPIPE,
   # which pipefail reports as a missing file.
   printf '%s\n' "${files[@]}" | grep -xF "$wanted" >/dev/null || fail "the package lacks $wanted"

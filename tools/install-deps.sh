@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the editor and the tests need, only
 # those missing. Uses sudo when not root.
+#   install-deps.sh           the Linux build
+#   install-deps.sh windows   the Windows build: MinGW-w64, and Wine to run it
 set -euo pipefail
 
 packages=(
@@ -10,8 +12,12 @@ packages=(
   libgtest-dev libgmock-dev librapidcheck-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
   openbox xdotool wmctrl x11-utils qt6-gtk-platformtheme
-  dpkg-dev file desktop-file-utils man-db
+  dpkg-dev file desktop-file-utils man-db lintian
 )
+if [ "${1:-}" = windows ]; then
+  packages=(cmake ninja-build make qt6-base-dev-tools g++-mingw-w64-x86-64-posix xz-utils googletest wine wine64
+    fonts-liberation2 xvfb xauth openbox xdotool)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

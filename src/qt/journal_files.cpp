@@ -302,7 +302,26 @@ std::shared_ptr<vrex::JournalFiles> makeDiskJournal() { return std::make_shared<
 
 #else
 
-std::shared_ptr<vrex::JournalFiles> makeDiskJournal() { return nullptr; }
+namespace {
+
+// The journal's lock and folder walk above are POSIX calls; until this system
+// has its own, no journal is kept, and the first change says so.
+class UnkeptJournal final : public vrex::JournalFiles {
+public:
+    std::optional<std::string> start(const std::string& /*folder*/) override
+    {
+        return "journals are not kept on Windows yet";
+    }
+    std::vector<vrex::JournalLeftover> leftovers() override { return {}; }
+    bool anotherCopyRunning() override { return false; }
+    void write(const std::string& /*content*/) override {}
+    void drop(const std::string& /*path*/) override {}
+    void removeAll(const std::vector<std::string>& /*broughtBack*/) override {}
+};
+
+} // namespace
+
+std::shared_ptr<vrex::JournalFiles> makeDiskJournal() { return std::make_shared<UnkeptJournal>(); }
 
 #endif
 

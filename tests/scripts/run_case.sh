@@ -8,10 +8,16 @@
 #   #! exit N                the driver must exit with N (default 0)
 # NAME.before.csv, when present, is put in place as an earlier export file.
 # UPDATE=1 rewrites the kept copies from this run.
+#
+# Usage: run_case.sh DRIVER CASE [LAUNCHER...]
+# With a launcher (the Windows build's Wine runner), the driver runs through it
+# and is given its paths as Windows names them; its output's CR LF line ends,
+# as text is written on Windows, are read as LF.
 set -uo pipefail
 
 driver=$(realpath "$1")
 case_file=$(realpath "$2")
+launcher=("${@:3}")
 dir=$(cd "$(dirname "$case_file")" && pwd)
 name=$(basename "$case_file" .vrs)
 work=$(mktemp -d)
@@ -25,8 +31,23 @@ grep -q '^#! no-documents-folder' "$case_file" || mkdir -p "$docs"
 expected_exit=$(sed -n 's/^#! exit \([0-9]*\)/\1/p' "$case_file")
 expected_exit=${expected_exit:-0}
 
-(cd "$work" && "$driver" "$case_file" >"$work/stdout" 2>"$work/stderr")
-status=$?
+if [ ${#launcher[@]} -eq 0 ]; then
+  (cd "$work" && "$driver" "$case_file" >"$work/stdout" 2>"$work/stderr")
+  status=$?
+else
+  win() { local p=${1//\//\\}; printf 'Z:%s' "$p"; } # Wine's drive Z: is the Unix root
+  win_work=$(win "$work")
+  # Wine sets USERPROFILE to its own profile: the case's is set inside.
+  (cd "$work" && "${launcher[@]}" cmd /c "set USERPROFILE=$(win "$USERPROFILE")&& $(win "$driver") $(win "$case_file")" \
+    >"$work/stdout" 2>"$work/stderr")
+  status=$?
+  sed -i 's/\r$//' "$work/stdout"
+  # The export file's path as Windows names it stands for the same file.
+  win_export="$win_work\\profile\\My Documents\\Vrex-CAD-float.csv"
+  python3 -c 'import sys; p, a, b = sys.argv[1:]; t = open(p, encoding="utf-8", errors="surrogateescape").read()
+open(p, "w", encoding="utf-8", errors="surrogateescape").write(t.replace(a, b))' \
+    "$work/stdout" "$win_export" "$work/profile/My Documents/Vrex-CAD-float.csv"
+fi
 failed=0
 # The profile folder differs from run to run.
 sed -i "s|$work|<work>|g" "$work/stdout"

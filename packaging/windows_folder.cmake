@@ -1,0 +1,38 @@
+# The program as it runs on Windows: one folder, build-windows/vrex-graphics/,
+# with the Qt libraries and plugins and MinGW's runtime beside the .exe, found
+# by the program itself (Qt looks for plugins beside the .exe). Copy it
+# anywhere and start vrex-graphics.exe.
+set(VREX_WINDOWS_FOLDER ${CMAKE_BINARY_DIR}/vrex-graphics)
+
+# MinGW's runtime, which the Qt libraries and the program link.
+set(VREX_MINGW_RUNTIME)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+    OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${found}" OR NOT EXISTS "${found}")
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
+  endif()
+  file(REAL_PATH "${found}" found)
+  list(APPEND VREX_MINGW_RUNTIME "${found}")
+endforeach()
+
+# The windows platform for the desktop, offscreen for headless runs; the
+# style that gives the system's own look.
+foreach(plugin QWindowsIntegrationPlugin QOffscreenIntegrationPlugin QWindowsVistaStylePlugin)
+  if(NOT TARGET Qt6::${plugin})
+    message(FATAL_ERROR "this Qt has no ${plugin}")
+  endif()
+endforeach()
+
+add_custom_target(vrex_windows_folder ALL
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${VREX_WINDOWS_FOLDER}/platforms ${VREX_WINDOWS_FOLDER}/styles
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:vrex-graphics> $<TARGET_FILE:Qt6::Core>
+          $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> ${VREX_MINGW_RUNTIME} ${PROJECT_SOURCE_DIR}/LICENSE
+          ${VREX_WINDOWS_FOLDER}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
+          $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin> ${VREX_WINDOWS_FOLDER}/platforms
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>
+          ${VREX_WINDOWS_FOLDER}/styles
+  COMMENT "Gathering vrex-graphics.exe and what it needs into ${VREX_WINDOWS_FOLDER}"
+  VERBATIM)
+add_dependencies(vrex_windows_folder vrex-graphics)

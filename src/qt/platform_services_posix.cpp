@@ -1,0 +1,189 @@
+#include "qt/platform_services.h"
+#include "qt/system_text.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
+
+namespace vrex::qt {
+
+namespace {
+
+std::string reasonOf(int error) { return std::strerror(error); }
+
+// Closes the descriptor and removes the half-written file, keeping errno.
+void abandon(int fd, const std::string& tempPath)
+{
+    const int error = errno;
+    if (fd >= 0)
+        ::close(fd);
+    ::unlink(tempPath.c_str());
+    errno = error;
+}
+
+bool writeAll(int fd, const std::string& content)
+{
+    const char* at = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        at += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A fresh file beside the target, so that the rename stays on one file system.
+int createTemporary(const std::string& path, std::string& tempPath)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = path + ".vrex-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The file a chain of symbolic links finally names (path itself when it is
+// no link), so that the new file replaces that one and the links stay; a
+// link that names nothing yet names the file to create. Sets errno and
+// returns nothing for a loop.
+std::optional<std::string> finalTarget(std::string path)
+{
+    constexpr int MostLinks = 40; // as the kernel follows
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path; // whatever stops lstat stops the write too, with its reason
+        if (links == MostLinks) {
+            errno = ELOOP;
+            return std::nullopt;
+        }
+        std::string target(static_cast<std::size_t>(st.st_size) + 1, '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n < 0)
+            return std::nullopt;
+        if (static_cast<std::size_t>(n) == target.size())
+            continue; // the link changed under us: read it again
+        target.resize(static_cast<std::size_t>(n));
+        const std::size_t slash = path.find_last_of('/');
+        if (target.starts_with('/') || slash == std::string::npos) {
+            path = std::move(target);
+        } else {
+            path.resize(slash + 1); // the link's folder
+            path += target;
+        }
+    }
+}
+
+void syncFolderOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+// The path is used byte for byte: a profile folder whose name is not valid
+// text must still be reached, which a path made into a QString cannot do.
+// An export file that is a symbolic link is written through it.
+// Every step that can meet a full disk (the writes, the flush to the disk,
+// the close) is checked before the new file takes the old one's place.
+std::optional<std::string> writeWholeFile(const std::string& named, const std::string& content)
+{
+    const std::optional<std::string> target = finalTarget(named);
+    if (!target)
+        return reasonOf(errno);
+    const std::string& path = *target;
+    std::string tempPath;
+    const int fd = createTemporary(path, tempPath);
+    if (fd < 0)
+        return reasonOf(errno);
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777); // the replacement keeps the file's permissions
+    if (!writeAll(fd, content) || ::fsync(fd) != 0) {
+        abandon(fd, tempPath);
+        return reasonOf(errno);
+    }
+    if (::close(fd) != 0) {
+        abandon(-1, tempPath);
+        return reasonOf(errno);
+    }
+    if (::rename(tempPath.c_str(), path.c_str()) != 0) {
+        abandon(-1, tempPath);
+        return reasonOf(errno);
+    }
+    syncFolderOf(path);
+    return std::nullopt;
+}
+
+// Byte for byte as writeWholeFile. Only a regular file is read: a pipe or a
+// device named by mistake would keep the program waiting or reading for ever.
+FileStart readFileStart(const std::string& path, std::size_t maxBytes)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {std::nullopt, reasonOf(errno)};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return {std::nullopt, reasonOf(error)};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {std::nullopt, S_ISDIR(info.st_mode) ? reasonOf(EISDIR) : std::string("not a regular file")};
+    }
+    std::string bytes(maxBytes + 1, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return {std::nullopt, reasonOf(error)};
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return {std::move(bytes), {}};
+}
+
+std::string pathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString pathText(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+
+std::optional<std::string> environmentValue(const std::string& name)
+{
+    const char* value = std::getenv(name.c_str());
+    if (!value)
+        return std::nullopt;
+    return std::string(value); // the bytes as given
+}
+
+} // namespace vrex::qt

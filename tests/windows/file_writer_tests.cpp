@@ -1,0 +1,231 @@
+// The Windows side of the files the program writes and reads, run under Wine:
+// paths in any writing system, the whole-file replacement with the old file's
+// attributes, failures in the system's own words with the earlier file intact,
+// and the export path made from USERPROFILE.
+
+#include "export/cad_export.h"
+#include "qt/platform_services.h"
+#include "qt/system_text.h"
+
+#include <gtest/gtest.h>
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vrex::qt {
+namespace {
+
+std::wstring wide(const std::string& utf8)
+{
+    const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring result(static_cast<std::size_t>(n), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), result.data(), n);
+    return result;
+}
+
+std::string bytesOf(const std::string& path)
+{
+    const HANDLE file = ::CreateFileW(wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return "<missing>";
+    std::string content;
+    char buffer[4096];
+    DWORD n = 0;
+    while (::ReadFile(file, buffer, sizeof buffer, &n, nullptr) && n > 0)
+        content.append(buffer, n);
+    ::CloseHandle(file);
+    return content;
+}
+
+void put(const std::string& path, const std::string& content)
+{
+    const HANDLE file =
+        ::CreateFileW(wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+    DWORD written = 0;
+    ASSERT_TRUE(::WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr));
+    ::CloseHandle(file);
+}
+
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW(wide(folder + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..")
+            names.push_back(pathBytes(QString::fromStdWString(name)));
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    return names;
+}
+
+// A fresh folder under the temporary folder, removed with what it holds.
+class Folder {
+public:
+    explicit Folder(const std::string& name)
+    {
+        wchar_t temp[MAX_PATH + 1];
+        ::GetTempPathW(MAX_PATH + 1, temp);
+        path_ =
+            pathBytes(QString::fromWCharArray(temp)) + "vrex-" + std::to_string(::GetCurrentProcessId()) + "-" + name;
+        ::CreateDirectoryW(wide(path_).c_str(), nullptr);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder() { removeTree(path_); }
+    const std::string& path() const { return path_; }
+
+private:
+    static void removeTree(const std::string& folder)
+    {
+        for (const std::string& name : namesIn(folder)) {
+            const std::wstring inside = wide(folder + "\\" + name);
+            const DWORD attributes = ::GetFileAttributesW(inside.c_str());
+            if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+                removeTree(folder + "\\" + name);
+            } else {
+                ::SetFileAttributesW(inside.c_str(), FILE_ATTRIBUTE_NORMAL);
+                ::DeleteFileW(inside.c_str());
+            }
+        }
+        ::RemoveDirectoryW(wide(folder).c_str());
+    }
+    std::string path_;
+};
+
+// Folder names in several writing systems, as UTF-8.
+const std::vector<std::pair<const char*, std::string>> ProfileNames = {
+    {"plain", "plain"},
+    {"greek", "\xce\x93\xce\xb5\xcf\x89\xce\xbb\xce\xbf\xce\xb3\xce\xaf\xce\xb1"},
+    {"chinese", "\xe5\x9c\xb0\xe8\xb4\xa8\xe5\x89\x96\xe9\x9d\xa2"},
+    {"accented", "Jos\xc3\xa9 M\xc3\xbcller"},
+};
+
+TEST(WindowsFiles, ReplacesTheFileWholeInFoldersOfAnyWritingSystem)
+{
+    for (const auto& [label, name] : ProfileNames) {
+        SCOPED_TRACE(label);
+        const Folder folder(name);
+        const std::string path = folder.path() + "\\" + name + ".csv";
+        EXPECT_EQ(writeWholeFile(path, "first\r\n"), std::nullopt);
+        EXPECT_EQ(bytesOf(path), "first\r\n");
+        EXPECT_EQ(writeWholeFile(path, "second\r\n"), std::nullopt);
+        EXPECT_EQ(bytesOf(path), "second\r\n");
+        const FileStart read = readFileStart(path, 100);
+        EXPECT_EQ(read.bytes, std::optional<std::string>("second\r\n")) << read.failure;
+        // Nothing but the file itself: no sibling left from the replacement.
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{name + ".csv"});
+    }
+}
+
+TEST(WindowsFiles, KeepsTheOldFilesAttributes)
+{
+    const Folder folder("attributes");
+    const std::string path = folder.path() + "\\kept.csv";
+    put(path, "old");
+    ASSERT_TRUE(::SetFileAttributesW(wide(path).c_str(), FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_EQ(writeWholeFile(path, "new"), std::nullopt);
+    EXPECT_EQ(bytesOf(path), "new");
+    EXPECT_NE(::GetFileAttributesW(wide(path).c_str()) & FILE_ATTRIBUTE_HIDDEN, 0U);
+}
+
+// Each failure leaves the earlier file as it was and no stray file, and gives
+// the system's words, in one line as the prompt line shows them. A file
+// another program holds open without sharing (as a spreadsheet holds a CSV
+// file it shows) cannot be replaced.
+TEST(WindowsFiles, AFailureKeepsTheEarlierFileAndSaysWhyInTheSystemsWords)
+{
+    const Folder folder("failures");
+    const std::string held = folder.path() + "\\held.csv";
+    put(held, "earlier");
+    const HANDLE holder =
+        ::CreateFileW(wide(held).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    const std::string inMissingFolder = folder.path() + "\\no such folder\\file.csv";
+    const std::string onAFolder = folder.path();
+
+    for (const std::string& path : {held, inMissingFolder, onAFolder}) {
+        SCOPED_TRACE(path);
+        const std::optional<std::string> reason = writeWholeFile(path, "replacement");
+        ASSERT_TRUE(reason.has_value());
+        EXPECT_FALSE(reason->empty());
+        EXPECT_EQ(reason->find_first_of("\r\n"), std::string::npos) << *reason;
+        EXPECT_NE(reason->back(), '.') << *reason;
+        EXPECT_EQ(reason->find("system error"), std::string::npos) << "no words from the system: " << *reason;
+    }
+    ::CloseHandle(holder);
+    EXPECT_EQ(bytesOf(held), "earlier");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"held.csv"});
+}
+
+// A disk with no room left: the folder is a small file system that
+// tests/windows/full_disk.sh mounts and names in VREX_FULL_FOLDER.
+TEST(WindowsFiles, AFullDiskKeepsTheEarlierFile)
+{
+    const std::optional<std::string> folder = environmentValue("VREX_FULL_FOLDER");
+    if (!folder)
+        GTEST_SKIP() << "runs from tests/windows/full_disk.sh, on a small file system";
+    const std::string path = *folder + "\\" + CadExportFileName;
+    put(path, "earlier");
+    const std::string tooLarge(1 << 20, 'x'); // far more than the file system holds
+    const std::optional<std::string> reason = writeWholeFile(path, tooLarge);
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_EQ(reason->find("system error"), std::string::npos) << "no words from the system: " << *reason;
+    EXPECT_EQ(bytesOf(path), "earlier");
+    EXPECT_EQ(namesIn(*folder), std::vector<std::string>{CadExportFileName});
+    // The room the failed write took is given back: a file that fits is written.
+    EXPECT_EQ(writeWholeFile(path, "later"), std::nullopt);
+    EXPECT_EQ(bytesOf(path), "later");
+}
+
+TEST(WindowsFiles, ReadsOnlyAFileAndNoMoreThanAsked)
+{
+    const Folder folder("reading");
+    const std::string path = folder.path() + "\\long.csv";
+    put(path, "0123456789");
+    EXPECT_EQ(readFileStart(path, 4).bytes, std::optional<std::string>("01234"));
+    for (const std::string& refused : {folder.path(), folder.path() + "\\missing.csv"}) {
+        const FileStart read = readFileStart(refused, 4);
+        EXPECT_FALSE(read.bytes.has_value()) << refused;
+        EXPECT_FALSE(read.failure.empty()) << refused;
+    }
+}
+
+TEST(WindowsFiles, TheEnvironmentComesInTheSystemsUtf16)
+{
+    const std::string greek = ProfileNames[1].second;
+    ASSERT_TRUE(::SetEnvironmentVariableW(L"VREX_TEST_VALUE", wide("C:\\" + greek).c_str()));
+    EXPECT_EQ(environmentValue("VREX_TEST_VALUE"), std::optional<std::string>("C:\\" + greek));
+    ASSERT_TRUE(::SetEnvironmentVariableW(L"VREX_TEST_VALUE", nullptr));
+    EXPECT_EQ(environmentValue("VREX_TEST_VALUE"), std::nullopt);
+}
+
+// The export goes to USERPROFILE followed by \My Documents\ and the file's
+// name, whatever the profile folder is called.
+TEST(WindowsFiles, TheExportReachesMyDocumentsOfAProfileInAnyWritingSystem)
+{
+    for (const auto& [label, name] : ProfileNames) {
+        SCOPED_TRACE(label);
+        const Folder profile(name);
+        ASSERT_TRUE(::CreateDirectoryW(wide(profile.path() + "\\My Documents").c_str(), nullptr));
+        ASSERT_TRUE(::SetEnvironmentVariableW(L"USERPROFILE", wide(profile.path()).c_str()));
+        const Services services = makePlatformServices();
+        const std::string expected = profile.path() + "\\My Documents\\" + CadExportFileName;
+        EXPECT_EQ(cadExportPath(services), expected);
+        const PolylineStore empty;
+        EXPECT_EQ(WriteCadExportFile(empty, services), std::nullopt);
+        EXPECT_EQ(bytesOf(expected), buildCadExportText(empty));
+    }
+}
+
+} // namespace
+} // namespace vrex::qt
