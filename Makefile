@@ -4,7 +4,7 @@
 BUILD := build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure run test package sanitize bench lint clean windows-deps windows windows-test
+.PHONY: all deps configure run test package sanitize bench lint clean windows-deps windows windows-test windows-package
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -65,6 +65,11 @@ windows: windows-deps
 windows-test: windows
 	rm -rf $(WINDOWS_BUILD)/wine-prefix
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+
+# The Windows installer, build-windows/vrex-graphics-VERSION-win64.exe, and a
+# .zip of the same folder beside it.
+windows-package: windows
+	cmake --build $(WINDOWS_BUILD) --target package
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-release $(WINDOWS_BUILD)

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build, the editor and the tests need, only
 # those missing. Uses sudo when not root.
 #   install-deps.sh           the Linux build
-#   install-deps.sh windows   the Windows build: MinGW-w64, and Wine to run it
+#   install-deps.sh windows   the Windows build: MinGW-w64, Wine to run it, NSIS and
+#                             the icon tools for its installer
 set -euo pipefail
 
 packages=(
@@ -16,7 +17,7 @@ packages=(
 )
 if [ "${1:-}" = windows ]; then
   packages=(cmake ninja-build make qt6-base-dev-tools g++-mingw-w64-x86-64-posix xz-utils googletest wine wine64
-    fonts-liberation2 xvfb xauth openbox xdotool)
+    fonts-liberation2 xvfb xauth openbox xdotool nsis librsvg2-bin icoutils)
 fi
 
 missing=()
