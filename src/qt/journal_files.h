@@ -8,6 +8,7 @@
 #include "state/journal_state.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -47,10 +48,10 @@ private:
     std::string folder_;
     std::string journalPath_;
     std::string lockPath_;
-    int lockFd_ = -1;
+    std::intptr_t lock_ = -1; // the system's handle of this run's lock file
     bool anotherCopy_ = false;
     std::vector<vrex::JournalLeftover> found_;
-    std::map<std::string, int> heldLocks_; // a leftover's path -> its lock, held while offered
+    std::map<std::string, std::intptr_t> heldLocks_; // a leftover's path -> its lock, held while offered
 
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -61,7 +62,7 @@ private:
     std::thread writer_;
 };
 
-// The platform's journal; none where journals are not kept yet.
+// The platform's journal.
 std::shared_ptr<vrex::JournalFiles> makeDiskJournal();
 
 } // namespace vrex::qt

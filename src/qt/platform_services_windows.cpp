@@ -1,5 +1,6 @@
 #include "qt/platform_services.h"
 #include "qt/system_text.h"
+#include "qt/windows_text.h"
 
 #include <QDir>
 
@@ -10,8 +11,6 @@
 #include <utility>
 
 namespace vrex::qt {
-
-namespace {
 
 // The core's strings are UTF-8; the system speaks UTF-16.
 std::wstring wide(const std::string& text)
@@ -36,9 +35,7 @@ std::string narrow(const wchar_t* text, std::size_t length)
     return result;
 }
 
-// The system's own words for the error, in the form the Linux build gives
-// them: one line, no final full stop.
-std::string reasonOf(DWORD error)
+std::string reasonOf(unsigned long error)
 {
     wchar_t* text = nullptr;
     const DWORD n =
@@ -54,6 +51,8 @@ std::string reasonOf(DWORD error)
         reason = "system error " + std::to_string(error);
     return reason;
 }
+
+namespace {
 
 // Closes the handle and removes the half-written file, keeping the error.
 DWORD abandon(HANDLE file, const std::wstring& tempPath)

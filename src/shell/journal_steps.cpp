@@ -102,7 +102,8 @@ void StartJournal(Editor& editor)
     journal.written = drawingText(editor.store); // the first change writes the first journal
     const std::optional<std::string> folder = journalFolder(editor.services);
     if (!folder) {
-        journal.notKept = "Could not keep a journal of the drawing: no state folder (HOME is not set)";
+        journal.notKept = std::string("Could not keep a journal of the drawing: no state folder (") +
+                          (editor.services.windowsPaths ? "LOCALAPPDATA" : "HOME") + " is not set)";
         return;
     }
     if (std::optional<std::string> reason = files->start(*folder)) {

@@ -254,9 +254,14 @@ TEST_F(Journal, NoStateFolderIsSaidAtTheFirstChangeOnce)
         std::map<std::string, std::string> vars;
         std::optional<std::string> startFailure;
         std::string said;
+        bool windows = false;
     };
     const Case cases[] = {
         {{}, std::nullopt, "Could not keep a journal of the drawing: no state folder (HOME is not set)"},
+        {{{"HOME", "C:\\Users\\ann"}},
+         std::nullopt,
+         "Could not keep a journal of the drawing: no state folder (LOCALAPPDATA is not set)",
+         true},
         {{{"HOME", "/home/ann"}},
          "Permission denied",
          "Could not keep a journal of the drawing in /home/ann/.local/state/vrex-graphics: Permission denied"},
@@ -266,6 +271,7 @@ TEST_F(Journal, NoStateFolderIsSaidAtTheFirstChangeOnce)
         files = std::make_shared<FakeJournal>();
         files->startFailure = c.startFailure;
         wire();
+        editor.services.windowsPaths = c.windows;
         start();
         EXPECT_NE(editor.controls.ConcludingInfo, c.said) << "not said before anything is at stake";
         press(Button1Pressed); // the new line is the first change

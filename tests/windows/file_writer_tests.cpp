@@ -1,9 +1,11 @@
 // The Windows side of the files the program writes and reads, run under Wine:
 // paths in any writing system, the whole-file replacement with the old file's
 // attributes, failures in the system's own words with the earlier file intact,
-// and the export path made from USERPROFILE.
+// the export path made from USERPROFILE, and the journal's lock, which the
+// system releases when its program ends, however it ends.
 
 #include "export/cad_export.h"
+#include "qt/journal_files.h"
 #include "qt/platform_services.h"
 #include "qt/system_text.h"
 
@@ -12,6 +14,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -225,6 +228,110 @@ TEST(WindowsFiles, TheExportReachesMyDocumentsOfAProfileInAnyWritingSystem)
         EXPECT_EQ(WriteCadExportFile(empty, services), std::nullopt);
         EXPECT_EQ(bytesOf(expected), buildCadExportText(empty));
     }
+}
+
+// Two DiskJournals in one process stand for two copies: the system's locks
+// set them apart just the same.
+TEST(WindowsJournal, AHeldLockKeepsAJournalFromBeingALeftoverUntilItsProgramEnds)
+{
+    for (const auto& [label, name] : {ProfileNames[0], ProfileNames[1]}) {
+        SCOPED_TRACE(label);
+        const Folder profile(name);
+        const std::string folder = profile.path() + "\\AppData\\Local\\vrex-graphics";
+        auto first = std::make_unique<DiskJournal>();
+        ASSERT_EQ(first->start(folder), std::nullopt) << "the missing folders are made";
+        EXPECT_FALSE(first->anotherCopyRunning());
+        first->write("drawing 1");
+        first->flush();
+        const std::string firstPath = first->path();
+        EXPECT_EQ(firstPath.rfind(folder + "\\journal-", 0), 0U) << firstPath;
+        EXPECT_EQ(bytesOf(firstPath), "drawing 1");
+
+        DiskJournal second;
+        ASSERT_EQ(second.start(folder), std::nullopt);
+        EXPECT_TRUE(second.anotherCopyRunning());
+        EXPECT_TRUE(second.leftovers().empty()) << "a running copy's journal is no leftover";
+
+        first.reset(); // its lock goes with it
+        DiskJournal third;
+        ASSERT_EQ(third.start(folder), std::nullopt);
+        EXPECT_TRUE(third.anotherCopyRunning()) << "the second copy still runs";
+        const std::vector<JournalLeftover> found = third.leftovers();
+        ASSERT_EQ(found.size(), 1U);
+        EXPECT_EQ(found[0].path, firstPath);
+        EXPECT_EQ(found[0].content, "drawing 1");
+        EXPECT_FALSE(found[0].changedAt.empty());
+
+        third.removeAll({firstPath});
+        second.removeAll({});
+        EXPECT_EQ(namesIn(folder), std::vector<std::string>{}) << "a clean end leaves nothing";
+    }
+}
+
+TEST(WindowsJournal, AFolderThatCannotBeMadeSaysWhyInTheSystemsWords)
+{
+    const Folder root("journal-failure");
+    put(root.path() + "\\file", "x");
+    DiskJournal underAFile;
+    const std::optional<std::string> reason = underAFile.start(root.path() + "\\file\\vrex-graphics");
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_EQ(reason->find("system error"), std::string::npos) << *reason;
+    EXPECT_EQ(reason->find_first_of("\r\n"), std::string::npos) << *reason;
+}
+
+// The copy the test below kills: started as this same program, it keeps a
+// journal in the folder named and says when it is written.
+TEST(WindowsJournal, KeepsAJournalUntilKilled)
+{
+    const std::optional<std::string> folder = environmentValue("VREX_JOURNAL_FOLDER");
+    if (!folder)
+        GTEST_SKIP() << "started by the test below";
+    DiskJournal journal;
+    ASSERT_EQ(journal.start(*folder), std::nullopt);
+    journal.write("drawing of the killed copy");
+    journal.flush();
+    put(*folder + "-ready", "ready");
+    ::Sleep(60000);
+}
+
+// Ended as Task Manager ends a program: its journal is a leftover at once.
+TEST(WindowsJournal, AKilledCopysJournalIsALeftover)
+{
+    const Folder profile("killed");
+    const std::string folder = profile.path() + "\\vrex-graphics";
+    wchar_t self[MAX_PATH + 1];
+    ASSERT_GT(::GetModuleFileNameW(nullptr, self, MAX_PATH + 1), 0U);
+    std::wstring command = L"\"" + std::wstring(self) + L"\" --gtest_filter=WindowsJournal.KeepsAJournalUntilKilled";
+    ASSERT_TRUE(::SetEnvironmentVariableW(L"VREX_JOURNAL_FOLDER", wide(folder).c_str()));
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child{};
+    const bool started =
+        ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child) != 0;
+    ::SetEnvironmentVariableW(L"VREX_JOURNAL_FOLDER", nullptr);
+    ASSERT_TRUE(started);
+    for (int waited = 0; bytesOf(folder + "-ready") != "ready" && waited < 600; ++waited)
+        ::Sleep(50);
+    ASSERT_EQ(bytesOf(folder + "-ready"), "ready") << "the copy did not start its journal";
+    {
+        DiskJournal whileRunning;
+        ASSERT_EQ(whileRunning.start(folder), std::nullopt);
+        EXPECT_TRUE(whileRunning.anotherCopyRunning());
+        EXPECT_TRUE(whileRunning.leftovers().empty());
+        whileRunning.removeAll({});
+    }
+    ASSERT_TRUE(::TerminateProcess(child.hProcess, 1));
+    ::WaitForSingleObject(child.hProcess, INFINITE);
+    ::CloseHandle(child.hThread);
+    ::CloseHandle(child.hProcess);
+
+    DiskJournal next;
+    ASSERT_EQ(next.start(folder), std::nullopt);
+    EXPECT_FALSE(next.anotherCopyRunning()) << "the killed copy holds no lock";
+    const std::vector<JournalLeftover> found = next.leftovers();
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_EQ(found[0].content, "drawing of the killed copy");
+    next.removeAll({found[0].path});
 }
 
 } // namespace
