@@ -37,6 +37,9 @@ DiskJournal::~DiskJournal()
     stopWriter(true);
     for (auto& [path, lock] : heldLocks_)
         sys::closeLock(lock);
+    // A run that never wrote a journal has nothing for a later start to find.
+    if (lock_ != sys::NoLock && !sys::exists(journalPath_))
+        sys::removeFile(lockPath_);
     sys::closeLock(lock_);
 }
 

@@ -142,6 +142,15 @@ TEST_F(JournalFiles, AnEndOtherThanACleanOneLeavesTheLatestDrawing)
         path = run.path();
     } // no clean end: what was handed over is finished first
     EXPECT_EQ(readFile(path), "drawing 199");
+
+    // A run that never wrote a journal has nothing to offer: it leaves no lock.
+    const std::vector<std::string> before = names();
+    {
+        DiskJournal idle;
+        ASSERT_EQ(idle.start(folder), std::nullopt);
+        EXPECT_GT(names().size(), before.size());
+    }
+    EXPECT_EQ(names(), before);
 }
 
 TEST_F(JournalFiles, AFolderThatCannotBeMadeOrAJournalThatCannotBeWrittenSaysWhy)
