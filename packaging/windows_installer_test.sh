@@ -70,7 +70,13 @@ wineserver -w
 [ ! -e "$folder" ] || fail "the uninstaller left $(cd "$folder" && find . | head)"
 [ ! -e "$entry" ] || fail "the uninstaller left the Start-menu entry"
 [ -z "$(registered)" ] || fail "the uninstaller left $uninstall_key"
-snapshot >"$work/after.txt"
+# The program's state folder is the user's, made by running it, not by the
+# installer, and is kept (it may hold a drawing to bring back); the idle run
+# must have left nothing in it.
+state=$(find "$prefix/drive_c/users" -type d -path '*/AppData/Local/vrex-graphics' | head -n 1)
+[ -n "$state" ] || fail "the installed program made no state folder"
+[ -z "$(ls -A "$state" 2>/dev/null)" ] || fail "the idle run left in its state folder: $(ls -A "$state")"
+snapshot | grep -v '/AppData/Local/vrex-graphics$' >"$work/after.txt"
 left=$(LC_ALL=C comm -13 "$work/before.txt" "$work/after.txt")
 [ -z "$left" ] || fail "left behind after uninstalling: $left"
 echo "installed, started, found in the Start menu and uninstalled without a trace"
