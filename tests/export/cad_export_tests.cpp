@@ -1,6 +1,7 @@
 #include "export/cad_export.h"
 
 #include "drawing_builder.h"
+#include "file_bytes.h"
 #include "model/store_invariants.h"
 
 #include <gtest/gtest.h>
@@ -31,15 +32,6 @@ std::vector<std::string> records(const std::string& text)
     return out;
 }
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in) << path;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
 const std::string B2 = "LoopingComment       InLineData comment >           X    Y    Type";
 const std::string B4 = "LoopEnd              Endof >                        ________EndOf ";
 const std::string B3Prefix = "InLine               Point >                        ";
@@ -53,7 +45,7 @@ TEST_F(CadExport, WorkedExampleMatchesTheReferenceFileByteForByte)
 {
     addLine(store, {{120, 45}, {300, 60}});
     addLine(store, {{50, 200}, {180, 210}, {260, 190}});
-    EXPECT_EQ(buildCadExportText(store), readFile(VREX_TEST_DATA "/worked_example.csv"));
+    EXPECT_EQ(buildCadExportText(store), support::readExistingFile(VREX_TEST_DATA "/worked_example.csv"));
 }
 
 TEST_F(CadExport, EmptyTableGivesTheSixteenFixedRecords)

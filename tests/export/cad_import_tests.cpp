@@ -1,6 +1,7 @@
 #include "export/cad_import.h"
 
 #include "export/cad_export.h"
+#include "file_bytes.h"
 #include "import_text.h"
 #include "model/store_invariants.h"
 
@@ -20,16 +21,7 @@ using support::joinRecords;
 using support::Points;
 using support::splitRecords;
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in) << path;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-const std::string WorkedExample = readFile(VREX_TEST_DATA "/worked_example.csv");
+const std::string WorkedExample = support::readExistingFile(VREX_TEST_DATA "/worked_example.csv");
 const Drawing WorkedDrawing{{{{120, 45}, {300, 60}}, {{50, 200}, {180, 210}, {260, 190}}}, {"UN", "UN"}};
 
 std::string describe(const std::variant<PolylineStore, ImportRefusal>& result)
