@@ -25,6 +25,7 @@ int main(int argc, char** argv)
     // The program keeps its drawing in a journal; the scripted driver and the
     // tests, which build the same front, do not.
     services.journal = vrex::qt::makeDiskJournal();
+    vrex::qt::prepareOffscreenFonts(); // for a headless run, -platform offscreen
     QApplication app(argc, argv);
     // Qt has taken its own options out of argv; what is left is ours.
     if (argc > 2) {

@@ -1,4 +1,5 @@
 // vrex-script FILE: drives the real program headless from a script.
+#include "qt/platform_services.h"
 #include "script_driver.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    vrex::qt::prepareOffscreenFonts();
     qInstallMessageHandler(filterPlatformNoise);
     QApplication app(argc, argv);
     return vrex::tools::runScript(script, std::cout, std::cerr);

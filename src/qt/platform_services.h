@@ -17,6 +17,11 @@ std::optional<std::string> writeWholeFile(const std::string& path, const std::st
 // At most maxBytes + 1 bytes of the regular file at path, or why not.
 vrex::FileStart readFileStart(const std::string& path, std::size_t maxBytes);
 
+// Before the application object: gives the offscreen platform the system's
+// faces. On Windows it reads its faces from a folder of font files, by
+// default an empty one of Qt's, and would lay every caption out in boxes.
+void prepareOffscreenFonts();
+
 // A file dialog; the chosen path's bytes, nothing when cancelled.
 std::optional<std::string> chooseFileToOpen(const vrex::FileQuestion& question);
 

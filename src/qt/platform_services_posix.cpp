@@ -186,4 +186,7 @@ std::optional<std::string> environmentValue(const std::string& name)
     return std::string(value); // the bytes as given
 }
 
+// The offscreen platform asks fontconfig, as the desktop does.
+void prepareOffscreenFonts() {}
+
 } // namespace vrex::qt

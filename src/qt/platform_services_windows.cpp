@@ -174,4 +174,19 @@ std::optional<std::string> environmentValue(const std::string& name)
     return narrow(value.data(), n);
 }
 
+void prepareOffscreenFonts()
+{
+    if (::GetEnvironmentVariableW(L"QT_QPA_FONTDIR", nullptr, 0) != 0)
+        return; // chosen by whoever started us
+    std::wstring folder(MAX_PATH, L'\0');
+    const UINT n = ::GetWindowsDirectoryW(folder.data(), MAX_PATH);
+    if (n == 0 || n >= MAX_PATH)
+        return;
+    folder.resize(n);
+    // Both the system's copy and the C runtime's, which Qt reads.
+    const std::wstring fonts = folder + L"\\Fonts";
+    ::SetEnvironmentVariableW(L"QT_QPA_FONTDIR", fonts.c_str());
+    ::_wputenv_s(L"QT_QPA_FONTDIR", fonts.c_str());
+}
+
 } // namespace vrex::qt

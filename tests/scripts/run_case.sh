@@ -42,11 +42,19 @@ else
     >"$work/stdout" 2>"$work/stderr")
   status=$?
   sed -i 's/\r$//' "$work/stdout"
-  # The export file's path as Windows names it stands for the same file.
+  # The export file's path as Windows names it stands for the same file, as
+  # printed (a quoted text doubles each backslash) and as in an export; the
+  # system's words for "no such folder" stand for Linux's.
   win_export="$win_work\\profile\\My Documents\\Vrex-CAD-float.csv"
-  python3 -c 'import sys; p, a, b = sys.argv[1:]; t = open(p, encoding="utf-8", errors="surrogateescape").read()
-open(p, "w", encoding="utf-8", errors="surrogateescape").write(t.replace(a, b))' \
-    "$work/stdout" "$win_export" "$work/profile/My Documents/Vrex-CAD-float.csv"
+  python3 - "$work/stdout" "$win_export" "$work/profile/My Documents/Vrex-CAD-float.csv" <<'PY'
+import sys
+path, windows, unix = sys.argv[1:]
+text = open(path, encoding="utf-8", errors="surrogateescape").read()
+text = text.replace(windows.replace("\\", "\\\\"), unix).replace(windows, unix)
+for words in ("Path not found", "The system cannot find the path specified"):
+    text = text.replace(": " + words + '"', ': No such file or directory"')
+open(path, "w", encoding="utf-8", errors="surrogateescape").write(text)
+PY
 fi
 failed=0
 # The profile folder differs from run to run.
