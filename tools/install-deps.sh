@@ -17,7 +17,7 @@ packages=(
 )
 if [ "${1:-}" = windows ]; then
   packages=(cmake ninja-build make qt6-base-dev-tools g++-mingw-w64-x86-64-posix xz-utils googletest wine wine64
-    fonts-liberation2 xvfb xauth openbox xdotool nsis librsvg2-bin icoutils)
+    fonts-liberation2 xvfb xauth openbox xdotool x11-utils nsis librsvg2-bin icoutils)
 fi
 
 missing=()

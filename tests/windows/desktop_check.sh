@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The real vrex-graphics.exe under Wine on an X server of 1366 x 768 with a
 # window manager and the windows platform plugin: the four windows appear,
-# real clicks digitise a line, and "Write && End" writes exactly that line
-# into My Documents of a profile folder named in Greek, then the program ends.
+# each stands inside the work area (a task bar of 40 px along the bottom
+# excluded), real clicks digitise a line, and "Write && End" writes exactly
+# that line into My Documents of a profile folder named in Greek, then the
+# program ends.
 # Usage: desktop_check.sh PROGRAM_FOLDER WORK_FOLDER
 set -euo pipefail
 program=$(realpath "$1")
 work=$(realpath -m "$2")
-for tool in wine wineboot wineserver Xvfb openbox xdotool; do
+for tool in wine wineboot wineserver Xvfb openbox xdotool xmessage xprop xwininfo; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run tools/install-deps.sh windows" >&2; exit 1; }
 done
 
@@ -43,6 +45,19 @@ export DISPLAY=":$(cat "$work/display")"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 
+# A task bar: a window along the bottom that reserves its 40 px, as a
+# desktop's panel does; the window manager takes it out of the work area.
+# A client may fail to reach a display that has just come up: try again.
+for try in 1 2 3; do
+  xmessage -geometry 1366x40+0+728 "task bar" >>"$work/task-bar.log" 2>&1 &
+  pids+=($!)
+  within 5 xdotool search --onlyvisible --class '^Xmessage$' >/dev/null && break
+  [ "$try" -lt 3 ] || fail "the task bar did not appear: $(cat "$work/task-bar.log")"
+done
+bar=$(xdotool search --onlyvisible --class '^Xmessage$' | head -1)
+xprop -id "$bar" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL "0,0,0,40,0,0,0,0,0,0,0,1365"
+within 10 bash -c "xprop -root _NET_WORKAREA | grep -q '= 0, 0, 1366, 728'" || fail "the work area did not exclude the task bar"
+
 wineboot -i >/dev/null 2>&1 || fail "wineboot could not make $WINEPREFIX"
 cp /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 greek=$(printf '\xce\x93\xce\xb5\xcf\x89\xce\xbb\xce\xbf\xce\xb3\xce\xaf\xce\xb1')
@@ -57,6 +72,22 @@ pids+=($runner)
 for title in "Vrex graphics" "Vrex --- Cross section" "Vrex --- Map " "List of"; do
   within 60 xdotool search --onlyvisible --name "^$title\$" >/dev/null || fail "no window \"$title\" appeared"
 done
+# Every window inside the work area: its client area and its title bar.
+# Wine tells the program a frame without the window manager's 1 px side and
+# 5 px bottom borders, so those may stand past an edge the window was fitted
+# to. Windows may still be moving into place: wait for it.
+inside_work_area() { # WINDOW
+  local x y w h t
+  eval "$(xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left X: *\(-*[0-9]*\)/x=\1/p; s/^ *Absolute upper-left Y: *\(-*[0-9]*\)/y=\1/p;
+    s/^ *Width: *\([0-9]*\)/w=\1/p; s/^ *Height: *\([0-9]*\)/h=\1/p')"
+  read -r _ _ t _ < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  [ "$x" -ge 0 ] && [ "$((y - t))" -ge 0 ] && [ "$((x + w))" -le 1366 ] && [ "$((y + h))" -le 728 ]
+}
+for window in $(xdotool search --onlyvisible --name '^(Vrex graphics|Vrex --- Cross section|Vrex --- Map |List of)$'); do
+  within 10 inside_work_area "$window" ||
+    fail "window \"$(xdotool getwindowname "$window")\" runs outside the work area: $(xwininfo -id "$window" | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
+done
+
 main=$(xdotool search --onlyvisible --name '^Vrex graphics$' | head -1)
 panel=$(xdotool search --onlyvisible --name '^Vrex --- Cross section$' | head -1)
 
@@ -84,4 +115,4 @@ InLine Point > 482 257 UN"
 $records
 not
 $expected"
-echo "the four windows appeared; clicks digitised a line; Write && End wrote it under a Greek profile"
+echo "the four windows appeared inside the work area; clicks digitised a line; Write && End wrote it under a Greek profile"
