@@ -48,7 +48,7 @@ bench: deps
 # MinGW comes from the tarball beside the project (see README), unpacked into
 # the build tree.
 WINDOWS_BUILD := build-windows
-QT_MINGW_TARBALL := ../shared/windows/qt6.4.2-mingw64.tar.xz
+QT_MINGW_TARBALL ?= ../shared/windows/qt6.4.2-mingw64.tar.xz
 
 windows-deps:
 	tools/install-deps.sh windows
