@@ -111,6 +111,9 @@ class CaptionFit : public ::testing::Test, protected support::StartedFront {};
 TEST_F(CaptionFit, EveryCaptionOfTheShownWindowsShowsWholeAtStartUp)
 {
     ASSERT_EQ(front->shownWindows().size(), 4u);
+    // Without any face every letter is a box of one width, and would "fit".
+    const QFontMetrics metrics(front->window("CAD8frm")->font());
+    ASSERT_GT(metrics.horizontalAdvance('W'), metrics.horizontalAdvance('i')) << "no face to measure captions in";
     for (const auto& window : front->shownWindows()) {
         SCOPED_TRACE(window->objectName().toStdString());
         const QStringList cuts = cutCaptions(window);

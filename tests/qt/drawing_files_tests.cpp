@@ -11,6 +11,7 @@
 #include "model/line_edit.h"
 #include "qt/platform_services.h"
 #include "shell/control_table.h"
+#include "system_failures.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -20,12 +21,13 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace vrex::qt {
 namespace {
 
+using vrex::support::Failure;
 using vrex::support::readFile;
+using vrex::support::wordsFor;
 using vrex::support::writeFile;
 
 // The worked two-line drawing, as its export file holds it.
@@ -45,13 +47,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(profile.isValid());
-        documents = (profile.path() + "/My Documents").toStdString();
+        documents = profileFolder() + separator + "My Documents";
         ASSERT_TRUE(QDir().mkpath(QString::fromStdString(documents)));
-        exportPath = documents + "/Vrex-CAD-float.csv";
+        exportPath = documents + separator + "Vrex-CAD-float.csv";
         Services services = makePlatformServices();
         services.environment = [this](const std::string& name) -> std::optional<std::string> {
             if (name == "USERPROFILE")
-                return profile.path().toStdString();
+                return profileFolder();
             return std::nullopt;
         };
         services.chooseFileToOpen = [this](const FileQuestion& question) {
@@ -60,6 +62,9 @@ protected:
         };
         started.emplace(std::move(services));
     }
+
+    // The profile folder as the system names it, as USERPROFILE holds it.
+    std::string profileFolder() const { return QDir::toNativeSeparators(profile.path()).toStdString(); }
 
     Front& front() { return *started->front; }
     const PolylineStore& store() { return front().editor().store; }
@@ -94,6 +99,7 @@ protected:
     }
 
     QTemporaryDir profile;
+    const std::string separator = QString(QDir::separator()).toStdString();
     std::string documents;
     std::string exportPath;
     std::vector<FileQuestion> questions;
@@ -128,13 +134,13 @@ TEST_F(DrawingFilesOnTheWindows, CtrlSOnEitherWindowWritesTheFileAndTheProgramGo
 TEST_F(DrawingFilesOnTheWindows, CtrlOReadsTheChosenFileAsTheDrawingAndCtrlZTakesItBack)
 {
     drawLine({{100, 100}, {200, 150}});
-    const std::string kept = documents + "/kept.csv";
+    const std::string kept = documents + separator + "kept.csv";
     writeFile(kept, keptDrawing());
     answer = kept;
     type(MainWindowName, "Ctrl+O");
 
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0].folder, documents + "/");
+    EXPECT_EQ(questions[0].folder, documents + separator);
     EXPECT_EQ(buildCadExportText(store()), keptDrawing());
     EXPECT_EQ(message("ConcludingInfoToUser8lbl"), "Opened " + kept);
     EXPECT_EQ(started->text("Button2_SelectAssignUnassignYes_8cbn"), "Modify a Line");
@@ -155,20 +161,19 @@ TEST_F(DrawingFilesOnTheWindows, CtrlOReadsTheChosenFileAsTheDrawingAndCtrlZTake
 TEST_F(DrawingFilesOnTheWindows, WhatIsNotAnExportFileIsRefusedWithTheDrawingUntouched)
 {
     drawLine({{100, 100}, {200, 150}});
-    const std::string pipe = documents + "/pipe.csv";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const std::string big = documents + "/big.csv";
+    const vrex::support::Pipe pipe(documents);
+    const std::string big = documents + separator + "big.csv";
     writeFile(big, keptDrawing() + std::string(MaxCadExportBytes, ' '));
-    const std::string text = documents + "/notes.txt";
+    const std::string text = documents + separator + "notes.txt";
     writeFile(text, "shopping list\n");
     struct Case {
         std::string path;
         std::string reason;
     };
     const std::vector<Case> cases = {
-        {pipe, "not a regular file"},
-        {documents, "Is a directory"},
-        {documents + "/missing.csv", "No such file or directory"},
+        {pipe.path(), "not a regular file"},
+        {documents, wordsFor(Failure::FolderOpened)},
+        {documents + separator + "missing.csv", wordsFor(Failure::MissingFile)},
         {big, "larger than any drawing's export file (65536 bytes)"},
         {text, "record 1: expected \"X,Y,Line,CADoCode\""},
     };

@@ -5,31 +5,35 @@
 
 #include "file_bytes.h"
 #include "qt/journal_files.h"
+#include "system_failures.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <fstream>
 #include <mutex>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace vrex::qt {
 namespace {
 
+using vrex::support::Failure;
 using vrex::support::readFile;
+using vrex::support::wordsFor;
 using vrex::support::writeFile;
 
-void setChanged(const std::string& path, time_t when)
+void setChanged(const std::string& path, qint64 when)
 {
-    const timespec times[2] = {{when, 0}, {when, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path;
+    ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(when), QFileDevice::FileModificationTime)) << path;
 }
 
 class JournalFiles : public ::testing::Test {
@@ -157,7 +161,7 @@ TEST_F(JournalFiles, AFolderThatCannotBeMadeOrAJournalThatCannotBeWrittenSaysWhy
 {
     writeFile(root.path().toStdString() + "/file", "x");
     DiskJournal underAFile;
-    EXPECT_EQ(underAFile.start(root.path().toStdString() + "/file/vrex-graphics"), "Not a directory");
+    EXPECT_EQ(underAFile.start(root.path().toStdString() + "/file/vrex-graphics"), wordsFor(Failure::FolderUnderAFile));
 
     DiskJournal run;
     ASSERT_EQ(run.start(folder), std::nullopt);
@@ -171,7 +175,7 @@ TEST_F(JournalFiles, AFolderThatCannotBeMadeOrAJournalThatCannotBeWrittenSaysWhy
     run.write("drawing");
     run.flush();
     std::lock_guard lock(guard);
-    EXPECT_EQ(failures, std::vector<std::string>{"Is a directory"});
+    EXPECT_EQ(failures, std::vector<std::string>{wordsFor(Failure::FileOverAFolder)});
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "export/cad_export.h"
 #include "model/line_edit.h"
 #include "qt/journal_files.h"
+#include "qt/platform_services.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -35,6 +36,7 @@ protected:
     Services services()
     {
         Services s;
+        s.windowsPaths = makePlatformServices().windowsPaths; // the journal's folder as this system names it
         s.environment = [this](const std::string& name) -> std::optional<std::string> {
             const auto found = vars.find(name);
             if (found == vars.end())
@@ -63,6 +65,7 @@ protected:
 
     QTemporaryDir root;
     std::map<std::string, std::string> vars{{"XDG_STATE_HOME", root.path().toStdString()},
+                                            {"LOCALAPPDATA", root.path().toStdString()},
                                             {"USERPROFILE", root.path().toStdString()}};
     std::string folder = root.path().toStdString() + "/vrex-graphics";
 };

@@ -6,16 +6,19 @@
 
 #include "forms/layout.h"
 #include "qt/platform_services.h"
+#include "system_failures.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 namespace vrex::qt {
 namespace {
+
+using vrex::support::Failure;
+using vrex::support::wordsFor;
 
 Services profileAt(const std::string& profile)
 {
@@ -56,14 +59,15 @@ TEST_F(QtMessageLabel, AFailureWithAPathOf5000CharactersShowsItsReasonAndTheWhol
     click("End8cbn");
     ASSERT_FALSE(front->ended());
 
-    const std::string whole =
-        "Could not write " + longProfile() + "/My Documents/Vrex-CAD-float.csv: " + std::strerror(ENAMETOOLONG);
+    const std::string separator = QString(QDir::separator()).toStdString();
+    const std::string tail = separator + "Vrex-CAD-float.csv: " + wordsFor(Failure::OverlongPath);
+    const std::string whole = "Could not write " + longProfile() + separator + "My Documents" + tail;
     EXPECT_EQ(front->editor().controls.UserMustSee, whole);
     EXPECT_EQ(prompt().toolTip().toStdString(), whole);
 
     const QString shown = prompt().text();
     EXPECT_TRUE(shown.startsWith("Could not write /pppp")) << shown.toStdString();
-    EXPECT_TRUE(shown.endsWith("/Vrex-CAD-float.csv: " + QString(std::strerror(ENAMETOOLONG)))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QString::fromStdString(tail))) << shown.toStdString();
     const int inside = front->window(MainWindowName)->width() - prompt().x();
     EXPECT_LE(prompt().fontMetrics().horizontalAdvance(shown), inside) << "the end is past the window's edge";
 

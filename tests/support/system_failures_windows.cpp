@@ -1,0 +1,35 @@
+#include "system_failures.h"
+
+#include "qt/windows_text.h"
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <stdexcept>
+
+namespace vrex::support {
+
+std::string wordsFor(Failure failure)
+{
+    switch (failure) {
+    case Failure::MissingFile: return qt::reasonOf(ERROR_FILE_NOT_FOUND);
+    case Failure::FolderOpened: return "a folder, not a file";
+    case Failure::FolderUnderAFile: return qt::reasonOf(ERROR_PATH_NOT_FOUND);
+    case Failure::FileOverAFolder: return qt::reasonOf(ERROR_ACCESS_DENIED);
+    case Failure::OverlongPath: return qt::reasonOf(ERROR_PATH_NOT_FOUND);
+    }
+    return {};
+}
+
+Pipe::Pipe(const std::string& /*folder*/) : path_("\\\\.\\pipe\\vrex-test-" + std::to_string(::GetCurrentProcessId()))
+{
+    const HANDLE pipe =
+        ::CreateNamedPipeW(qt::wide(path_).c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 0, 4096, 0, nullptr);
+    if (pipe == INVALID_HANDLE_VALUE)
+        throw std::runtime_error("CreateNamedPipe " + path_ + ": " + qt::reasonOf(::GetLastError()));
+    handle_ = pipe;
+}
+
+Pipe::~Pipe() { ::CloseHandle(handle_); }
+
+} // namespace vrex::support
