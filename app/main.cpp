@@ -2,7 +2,6 @@
 #include "qt/front.h"
 #include "qt/journal_files.h"
 #include "qt/platform_services.h"
-#include "shell/display_check.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -16,12 +15,10 @@
 int main(int argc, char** argv)
 {
     vrex::Services services = vrex::qt::makePlatformServices();
-#ifndef Q_OS_WIN
-    if (const std::optional<std::string> noDisplay = vrex::NoDisplayMessage(services)) {
+    if (const std::optional<std::string> noDisplay = vrex::qt::missingDisplayMessage(services)) {
         std::fputs(noDisplay->c_str(), stderr);
         return 1;
     }
-#endif
     // The program keeps its drawing in a journal; the scripted driver and the
     // tests, which build the same front, do not.
     services.journal = vrex::qt::makeDiskJournal();

@@ -63,8 +63,6 @@ set(CPACK_PACKAGE_EXECUTABLES vrex-graphics "Vrex graphics")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_PACKAGE_NAME "Vrex graphics")
 set(CPACK_NSIS_DISPLAY_NAME "Vrex graphics")
-# The wizard's footer names the program, not the tool that made the installer.
-set(CPACK_NSIS_BRANDING_TEXT "Vrex graphics ${PROJECT_VERSION}")
 # A 64-bit program: C:\Program Files, not the 32-bit folder.
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 # A 64-bit installer for a 64-bit program: it runs where the program does

@@ -7,8 +7,6 @@
 #include <QStandardPaths>
 #include <QTime>
 
-#include <csignal>
-
 namespace vrex::qt {
 
 std::optional<std::string> chooseFileToOpen(const FileQuestion& question)
@@ -23,12 +21,6 @@ std::optional<std::string> chooseFileToOpen(const FileQuestion& question)
 
 vrex::Services makePlatformServices()
 {
-#ifdef SIGXFSZ
-    // A write past the file-size limit (ulimit -f) must fail with EFBIG like
-    // any other failed write; the signal's default would end the program and
-    // lose the drawing.
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
     vrex::Services services;
     services.timeOfDay = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; };
     services.environment = &environmentValue;
@@ -41,9 +33,7 @@ vrex::Services makePlatformServices()
     services.writeWholeFile = &writeWholeFile;
     services.readFileStart = &readFileStart;
     services.chooseFileToOpen = &chooseFileToOpen;
-#ifdef Q_OS_WIN
-    services.windowsPaths = true;
-#endif
+    adaptToSystem(services);
     return services;
 }
 

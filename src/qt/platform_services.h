@@ -10,6 +10,14 @@ namespace vrex::qt {
 // Also sets the process to ignore SIGXFSZ, which the writer depends on.
 vrex::Services makePlatformServices();
 
+// What differs by system in the services and the process: the path style,
+// and on Linux the file-size signal ignored.
+void adaptToSystem(vrex::Services& services);
+
+// What to tell the user when there is no display to open the windows on;
+// Windows always has one.
+std::optional<std::string> missingDisplayMessage(const vrex::Services& services);
+
 // Writes content to path whole: the old file stays intact unless the new one
 // is complete. Returns the reason on failure.
 std::optional<std::string> writeWholeFile(const std::string& path, const std::string& content);

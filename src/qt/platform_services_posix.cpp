@@ -1,9 +1,11 @@
 #include "qt/platform_services.h"
 #include "qt/system_text.h"
+#include "shell/display_check.h"
 
 #include <QFile>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -184,6 +186,19 @@ std::optional<std::string> environmentValue(const std::string& name)
     if (!value)
         return std::nullopt;
     return std::string(value); // the bytes as given
+}
+
+void adaptToSystem(vrex::Services& /*services*/)
+{
+    // A write past the file-size limit (ulimit -f) must fail with EFBIG like
+    // any other failed write; the signal's default would end the program and
+    // lose the drawing.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+std::optional<std::string> missingDisplayMessage(const vrex::Services& services)
+{
+    return vrex::NoDisplayMessage(services);
 }
 
 // The offscreen platform asks fontconfig, as the desktop does.

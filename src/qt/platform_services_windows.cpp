@@ -174,6 +174,10 @@ std::optional<std::string> environmentValue(const std::string& name)
     return narrow(value.data(), n);
 }
 
+void adaptToSystem(vrex::Services& services) { services.windowsPaths = true; }
+
+std::optional<std::string> missingDisplayMessage(const vrex::Services& /*services*/) { return std::nullopt; }
+
 void prepareOffscreenFonts()
 {
     if (::GetEnvironmentVariableW(L"QT_QPA_FONTDIR", nullptr, 0) != 0)
