@@ -48,7 +48,9 @@ bench: deps
 # MinGW comes from the tarball beside the project (see README), unpacked into
 # the build tree.
 WINDOWS_BUILD := build-windows
-QT_MINGW_TARBALL ?= ../shared/windows/qt6.4.2-mingw64.tar.xz
+# Beside the project, else in the build machines' shared folder.
+QT_MINGW_NAME := shared/windows/qt6.4.2-mingw64.tar.xz
+QT_MINGW_TARBALL ?= $(firstword $(wildcard ../$(QT_MINGW_NAME) /work/$(QT_MINGW_NAME)) ../$(QT_MINGW_NAME))
 
 windows-deps:
 	tools/install-deps.sh windows
