@@ -2,9 +2,11 @@
 # The real vrex-graphics.exe under Wine on an X server of 1366 x 768 with a
 # window manager and the windows platform plugin: the four windows appear,
 # each stands inside the work area (a task bar of 40 px along the bottom
-# excluded), real clicks digitise a line, and "Write && End" writes exactly
-# that line into My Documents of a profile folder named in Greek, then the
-# program ends.
+# excluded) and the main window refuses Alt+F4; real clicks digitise a line
+# and the program is killed in the middle of the next; started again, Ctrl+R
+# brings the drawing back from the journal, the second line with the vertex
+# it had, and "Write && End" writes exactly both into My Documents of a profile folder
+# named in Greek, then the program ends.
 # Usage: desktop_check.sh PROGRAM_FOLDER WORK_FOLDER
 set -euo pipefail
 program=$(realpath "$1")
@@ -65,13 +67,17 @@ documents="$WINEPREFIX/drive_c/users/$greek/My Documents"
 mkdir -p "$documents"
 
 # Wine sets USERPROFILE to its own profile: the Greek one is set inside.
-(cd "$program" && exec wine cmd /c "set USERPROFILE=C:\\users\\$greek&& vrex-graphics.exe") >"$work/run.log" 2>&1 &
-runner=$!
-pids+=($runner)
-
-for title in "Vrex graphics" "Vrex --- Cross section" "Vrex --- Map " "List of"; do
-  within 60 xdotool search --onlyvisible --name "^$title\$" >/dev/null || fail "no window \"$title\" appeared"
-done
+start_program() {
+  (cd "$program" && exec wine cmd /c "set USERPROFILE=C:\\users\\$greek&& vrex-graphics.exe") >>"$work/run.log" 2>&1 &
+  runner=$!
+  pids+=($runner)
+  for title in "Vrex graphics" "Vrex --- Cross section" "Vrex --- Map " "List of"; do
+    within 60 xdotool search --onlyvisible --name "^$title\$" >/dev/null || fail "no window \"$title\" appeared"
+  done
+  main=$(xdotool search --onlyvisible --name '^Vrex graphics$' | head -1)
+  panel=$(xdotool search --onlyvisible --name '^Vrex --- Cross section$' | head -1)
+}
+start_program
 # Every window inside the work area: its client area and its title bar.
 # Wine tells the program a frame without the window manager's 1 px side and
 # 5 px bottom borders, so those may stand past an edge the window was fitted
@@ -88,9 +94,6 @@ for window in $(xdotool search --onlyvisible --name '^(Vrex graphics|Vrex --- Cr
     fail "window \"$(xdotool getwindowname "$window")\" runs outside the work area: $(xwininfo -id "$window" | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
 done
 
-main=$(xdotool search --onlyvisible --name '^Vrex graphics$' | head -1)
-panel=$(xdotool search --onlyvisible --name '^Vrex --- Cross section$' | head -1)
-
 # Positions in the main window's own coordinates, as the form lays it out.
 click() { # WINDOW X Y
   xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
@@ -98,11 +101,39 @@ click() { # WINDOW X Y
   sleep 0.7
 }
 canvas_x=56 canvas_y=128 # the canvas's top left corner
-click "$main" 68 110                                      # "Add a new line"
-click "$main" $((canvas_x + 182)) $((canvas_y + 157))
-click "$main" $((canvas_x + 482)) $((canvas_y + 257))
-click "$main" 350 110                                     # "Done adding Line"
-click "$panel" 748 224                                    # "Write && End"
+draw_line() { # X1 Y1 X2 Y2, in canvas pixels
+  click "$main" 68 110 # "Add a new line"
+  click "$main" $((canvas_x + $1)) $((canvas_y + $2))
+  click "$main" $((canvas_x + $3)) $((canvas_y + $4))
+}
+draw_line 182 157 482 257
+click "$main" 350 110 # "Done adding Line"
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+xdotool key --window "$main" alt+F4
+sleep 1
+xdotool search --onlyvisible --name '^Vrex graphics$' >/dev/null || fail "the main window closed on Alt+F4"
+
+# Killed in the middle of the next line: its vertices so far are in the journal.
+click "$main" 68 110
+click "$main" $((canvas_x + 300)) $((canvas_y + 60))
+program_pid() { # the Windows process itself, not the cmd that started it
+  local p
+  for p in $(pgrep -f 'vrex-graphics\.exe'); do
+    tr '\0' ' ' <"/proc/$p/cmdline" 2>/dev/null | grep -q -i 'cmd\.exe' || echo "$p"
+  done
+}
+pid=$(program_pid | head -1)
+[ -n "$pid" ] || fail "no process of the program found"
+kill -9 "$pid"
+within 20 bash -c "! kill -0 $runner 2>/dev/null" || fail "the program did not end when killed"
+journals=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/vrex-graphics/journal-*.csv')
+[ -n "$journals" ] || fail "no journal left in %LOCALAPPDATA%\\vrex-graphics after the kill"
+
+start_program
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+xdotool key --window "$main" ctrl+r # brings back the kept drawing
+sleep 1
+click "$panel" 748 224 # "Write && End"
 
 within 20 bash -c "! kill -0 $runner 2>/dev/null" || fail "the program did not end after Write && End"
 file="$documents/Vrex-CAD-float.csv"
@@ -110,9 +141,11 @@ file="$documents/Vrex-CAD-float.csv"
 records=$(grep -a -E '^(LoopingStart|InLine )' "$file" | tr -s ' ' | tr -d '\r')
 expected="LoopingStart CADline Loop > CADline=1 #=2
 InLine Point > 182 157 UN
-InLine Point > 482 257 UN"
+InLine Point > 482 257 UN
+LoopingStart CADline Loop > CADline=2 #=1
+InLine Point > 300 60 UN"
 [ "$records" = "$expected" ] || fail "the export file holds
 $records
 not
 $expected"
-echo "the four windows appeared inside the work area; clicks digitised a line; Write && End wrote it under a Greek profile"
+echo "the four windows appeared inside the work area; Alt+F4 left the main window; a line drawn before a kill came back with Ctrl+R; Write && End wrote it under a Greek profile"
