@@ -22,6 +22,7 @@ int main(int argc, char** argv)
     // The program keeps its drawing in a journal; the scripted driver and the
     // tests, which build the same front, do not.
     services.journal = vrex::qt::makeDiskJournal();
+    services.exitProgram = [] { QCoreApplication::exit(0); };
     vrex::qt::prepareOffscreenFonts(); // for a headless run, -platform offscreen
     QApplication app(argc, argv);
     // Qt has taken its own options out of argv; what is left is ours.
@@ -32,7 +33,6 @@ int main(int argc, char** argv)
     // Lets the desktop match the windows to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VREX_APP_ID));
     vrex::qt::Front front(std::move(services));
-    front.onEnd = [] { QCoreApplication::exit(0); };
     front.start();
     if (argc == 2)
         front.open(argv[1]); // the path's bytes as given

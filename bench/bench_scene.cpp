@@ -16,8 +16,8 @@ bool addBenchScene(Editor& editor)
             // every other vertex 12 px lower so the segments slant.
             const auto x = static_cast<Single>(30 + 180 * i);
             const auto y = static_cast<Single>(20 + 40 * l + (i % 2) * 12);
-            CAD8pic_mousedown(editor, 1, 0, x, y);
-            CAD8pic_mouseup(editor, 1, 0, x, y);
+            CAD8pic_mousedown(editor, 1, x, y);
+            CAD8pic_mouseup(editor, 1, x, y);
         }
         Button3Pressed(editor);
     }

@@ -4,6 +4,7 @@
 // own thread; the click pays for building the drawing's text and handing it
 // over.
 
+#include "forms/control_names.h"
 #include "qt/front.h"
 #include "qt/journal_files.h"
 #include "qt/platform_services.h"
@@ -16,6 +17,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vrex {
 namespace {
@@ -23,9 +25,10 @@ namespace {
 constexpr int SceneLines = 7; // 35 of the 55 vertices in use before the line being added
 constexpr int MostAppended = 19;
 
-void clickButton(qt::Front& front, const char* name)
+void clickButton(qt::Front& front, std::string_view name)
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(front.findControl(name)))
+    if (auto* button = qobject_cast<QAbstractButton*>(
+            front.findControl(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))))
         button->click();
 }
 
@@ -56,12 +59,12 @@ void clickAppend(benchmark::State& state, bool journal)
     qt::Front front(std::move(services));
     front.start();
     for (int l = 0; l < SceneLines; ++l) {
-        clickButton(front, "Button1_NewRenameLeft_8cbn");
+        clickButton(front, names::Button1);
         for (int i = 0; i < 5; ++i)
             tapCanvas(front, QPointF(30 + 180 * i, 20 + 40 * l + (i % 2) * 12));
-        clickButton(front, "Button3_EditDone_8cbn");
+        clickButton(front, names::Button3);
     }
-    clickButton(front, "Button1_NewRenameLeft_8cbn");
+    clickButton(front, names::Button1);
     QCoreApplication::processEvents();
 
     const PolylineStore& store = front.editor().store;
@@ -70,8 +73,8 @@ void clickAppend(benchmark::State& state, bool journal)
     for (auto _ : state) {
         if (onLine == MostAppended) {
             state.PauseTiming();
-            clickButton(front, "Button_Cancel8cbn");
-            clickButton(front, "Button1_NewRenameLeft_8cbn");
+            clickButton(front, names::CancelButton);
+            clickButton(front, names::Button1);
             QCoreApplication::processEvents();
             onLine = 0;
             state.ResumeTiming();
@@ -85,7 +88,7 @@ void clickAppend(benchmark::State& state, bool journal)
     }
     if (appended != state.iterations())
         state.SkipWithError("a click did not append a vertex");
-    clickButton(front, "END8cbn"); // a clean end: the journal goes
+    clickButton(front, names::EndButton); // a clean end: the journal goes
 }
 
 void BM_ClickAppend(benchmark::State& state) { clickAppend(state, false); }

@@ -89,7 +89,7 @@ public:
             doubleClick(point(words), singleButton(words[3]));
         } else if (command == "formmove") {
             expectArgs(words, 2, 2);
-            QWidget* main = front_->window(vrex::MainWindowName);
+            QWidget* main = front_->window(vrex::names::MainWindow);
             sendMouse(main, QEvent::MouseMove, point(words), Qt::NoButton, 0);
         } else if (command == "click") {
             expectArgs(words, 1, 1);
@@ -202,7 +202,7 @@ private:
     // As a user types: to whatever control of the main window has the focus.
     void typeOnMainWindow(const QKeySequence& keys)
     {
-        QWidget* main = front_->window(vrex::MainWindowName);
+        QWidget* main = front_->window(vrex::names::MainWindow);
         if (QApplication::activeWindow() != main) {
             main->activateWindow();
             QApplication::processEvents();
@@ -226,7 +226,7 @@ private:
     void doubleClick(QPointF at, Qt::MouseButton button)
     {
         auto& canvas = front_->canvas();
-        QWidget* main = front_->window(vrex::MainWindowName);
+        QWidget* main = front_->window(vrex::names::MainWindow);
         QWindow* window = main->windowHandle();
         const QPointF local = canvas.mapTo(main, at + QPointF(canvas.drawingArea().topLeft()));
         const QPointF global = window->mapToGlobal(local);
@@ -252,9 +252,9 @@ private:
     // The main window's mirrored controls, read from the widgets in the table's order.
     void dump()
     {
-        QWidget* main = front_->window(vrex::MainWindowName);
+        QWidget* main = front_->window(vrex::names::MainWindow);
         for (const vrex::ControlBinding& row : vrex::controlTable()) {
-            if (row.window != vrex::MainWindowName || !(row.button || row.text))
+            if (row.window != vrex::names::MainWindow || !(row.button || row.text))
                 continue;
             const vrex::qt::BoundControl control = vrex::qt::bindControl(main, row);
             if (control.label && control.label->isHidden())

@@ -1,6 +1,7 @@
 // The cross-section panel XSpick8frm: group assignment, trend lists and the
 // plot switches. Only "Write && End" does anything.
 
+#include "forms/control_names.h"
 #include "forms/layout.h"
 
 namespace vrex {
@@ -23,7 +24,7 @@ constexpr ControlLayout lineControl(std::string_view name, int x1, int y1, int x
 }
 
 constexpr ControlLayout CrossSectionControls[] = {
-    {.name = "End8cbn", .kind = CommandButton, .caption = "Write && End",
+    {.name = names::WriteAndEndButton, .kind = CommandButton, .caption = "Write && End",
      .left = 10620, .top = 3255, .width = 1230, .height = 240},
     {.name = "DoLayerProjections8cbn", .kind = CommandButton, .caption = "Plot sub soil trendings",
      .left = 9030, .top = 840, .width = 1875, .height = 285},
@@ -190,7 +191,7 @@ constexpr ControlLayout CrossSectionControls[] = {
 };
 
 constexpr WindowLayout CrossSection{
-    .name = "XSpick8frm",
+    .name = names::CrossSectionWindow,
     .caption = "Vrex --- Cross section",
     .backColor = PanelColor,
     .border = WindowBorder::FixedNoControlBox,

@@ -1,5 +1,7 @@
 #include "forms/key_bindings.h"
 
+#include "forms/control_names.h"
+
 namespace vrex {
 
 namespace {
@@ -10,30 +12,33 @@ constexpr std::string_view Button2Keys[] = {"2"};
 constexpr std::string_view Button3Keys[] = {"3", "Return", "Enter"};
 constexpr std::string_view Button4Keys[] = {"4", "Del"};
 constexpr std::string_view CancelKeys[] = {"Esc"};
+constexpr std::string_view UndoKeys[] = {"Ctrl+Z"};
+constexpr std::string_view RedoKeys[] = {"Ctrl+Shift+Z", "Ctrl+Y"};
+constexpr std::string_view WriteKeys[] = {"Ctrl+S"};
+constexpr std::string_view OpenKeys[] = {"Ctrl+O"};
+constexpr std::string_view BringBackKeys[] = {"Ctrl+R"};
+constexpr std::string_view DropLeftoverKeys[] = {"Ctrl+D"};
 
-constexpr ButtonKeys ButtonKeyTable[] = {
-    {"Button1_NewRenameLeft_8cbn", Button1Keys, "Key: 1"},
-    {"Button2_SelectAssignUnassignYes_8cbn", Button2Keys, "Key: 2"},
-    {"Button3_EditDone_8cbn", Button3Keys, "Keys: 3, Return or Enter"},
-    {"Button4_DeleteRightNo_8cbn", Button4Keys, "Keys: 4 or Delete"},
-    {"Button_Cancel8cbn", CancelKeys, "Key: Esc"},
+using enum KeyCommand;
+
+constexpr KeyBinding KeyTable[] = {
+    {names::MainWindow, ClickButton, names::Button1, Button1Keys},
+    {names::MainWindow, ClickButton, names::Button2, Button2Keys},
+    {names::MainWindow, ClickButton, names::Button3, Button3Keys},
+    {names::MainWindow, ClickButton, names::Button4, Button4Keys},
+    {names::MainWindow, ClickButton, names::CancelButton, CancelKeys},
+    {names::MainWindow, Undo, {}, UndoKeys},
+    {names::MainWindow, Redo, {}, RedoKeys},
+    // Also on the cross-section panel, beside "Write && End".
+    {names::MainWindow, WriteWithoutEnding, {}, WriteKeys},
+    {names::CrossSectionWindow, WriteWithoutEnding, {}, WriteKeys},
+    {names::MainWindow, Open, {}, OpenKeys},
+    {names::MainWindow, BringBack, {}, BringBackKeys},
+    {names::MainWindow, DropLeftover, {}, DropLeftoverKeys},
 };
-
-constexpr std::string_view UndoKeyTable[] = {"Ctrl+Z"};
-constexpr std::string_view RedoKeyTable[] = {"Ctrl+Shift+Z", "Ctrl+Y"};
-constexpr std::string_view WriteKeyTable[] = {"Ctrl+S"};
-constexpr std::string_view OpenKeyTable[] = {"Ctrl+O"};
-constexpr std::string_view BringBackKeyTable[] = {"Ctrl+R"};
-constexpr std::string_view DropLeftoverKeyTable[] = {"Ctrl+D"};
 
 } // namespace
 
-std::span<const ButtonKeys> mainWindowButtonKeys() { return ButtonKeyTable; }
-std::span<const std::string_view> undoKeys() { return UndoKeyTable; }
-std::span<const std::string_view> redoKeys() { return RedoKeyTable; }
-std::span<const std::string_view> writeWithoutEndingKeys() { return WriteKeyTable; }
-std::span<const std::string_view> openKeys() { return OpenKeyTable; }
-std::span<const std::string_view> bringBackKeys() { return BringBackKeyTable; }
-std::span<const std::string_view> dropLeftoverKeys() { return DropLeftoverKeyTable; }
+std::span<const KeyBinding> keyTable() { return KeyTable; }
 
 } // namespace vrex

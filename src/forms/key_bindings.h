@@ -1,31 +1,33 @@
 #pragma once
-// The main window's keys: data, not code. Whatever control of the window has
-// the focus, a key acts exactly as a click on its button, and only while that
-// button is enabled. Undo, Redo and the keys of the drawing files have no
-// button. Keys are written in QKeySequence's portable text.
+// The keys: data, not code, one row per button or command. A key of a button
+// acts exactly as a click on it, whatever control of the window has the
+// focus, and only while the button is enabled. The commands that have no
+// button (Undo, Redo, the drawing files and the journal's leftovers) are named
+// here and given their handler by the shell's control table. Keys are written
+// in QKeySequence's portable text.
 
 #include <span>
 #include <string_view>
 
 namespace vrex {
 
-struct ButtonKeys {
-    std::string_view control;
-    std::span<const std::string_view> keys;
-    std::string_view toolTip;
+enum class KeyCommand {
+    ClickButton, // a click on the row's button
+    Undo,
+    Redo,
+    WriteWithoutEnding,
+    Open,
+    BringBack,
+    DropLeftover,
 };
 
-std::span<const ButtonKeys> mainWindowButtonKeys();
-std::span<const std::string_view> undoKeys();
-std::span<const std::string_view> redoKeys();
-// Writing the export file without ending: on the main window and on the
-// cross-section panel, whose "Write && End" names the key in its tool tip.
-std::span<const std::string_view> writeWithoutEndingKeys();
-inline constexpr std::string_view WriteAndEndToolTip = "Writes the file and ends; Ctrl+S writes it and goes on";
-// Opening an export file as the drawing, on the main window.
-std::span<const std::string_view> openKeys();
-// A drawing an earlier run left: bring it back, or drop it; on the main window.
-std::span<const std::string_view> bringBackKeys();
-std::span<const std::string_view> dropLeftoverKeys();
+struct KeyBinding {
+    std::string_view window; // whose keys these are
+    KeyCommand command = KeyCommand::ClickButton;
+    std::string_view button; // for ClickButton
+    std::span<const std::string_view> keys;
+};
+
+std::span<const KeyBinding> keyTable();
 
 } // namespace vrex

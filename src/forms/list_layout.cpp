@@ -1,5 +1,6 @@
 // The list window CADlistof8frm: an empty CPT list.
 
+#include "forms/control_names.h"
 #include "forms/layout.h"
 
 namespace vrex {
@@ -21,7 +22,7 @@ constexpr ControlLayout ListControls[] = {
 };
 
 constexpr WindowLayout List{
-    .name = "CADlistof8frm",
+    .name = names::ListWindow,
     .caption = "List of",
     .border = WindowBorder::Sizable,
     .left = 18600,

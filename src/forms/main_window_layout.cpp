@@ -1,6 +1,7 @@
 // The main window CAD8frm: the canvas, the command row, the prompt and status
 // lines and the four edge labels.
 
+#include "forms/control_names.h"
 #include "forms/layout.h"
 
 namespace vrex {
@@ -19,40 +20,40 @@ constexpr std::string_view Sans = "MS Sans Serif";
 // beyond its client area; nobody ever sees them, so they are not built.
 constexpr ControlLayout MainControls[] = {
     // The controls the program drives.
-    {.name = "CAD8pic", .kind = PictureBox, .left = 810, .top = 1890, .width = 11835, .height = 6690,
+    {.name = names::Canvas, .kind = PictureBox, .left = 810, .top = 1890, .width = 11835, .height = 6690,
      .backColor = SystemWindowBackground},
-    {.name = "Button1_NewRenameLeft_8cbn", .kind = CommandButton, .caption = "1) New_Rename_Left",
+    {.name = names::Button1, .kind = CommandButton, .caption = "1) New_Rename_Left",
      .left = 105, .top = 1470, .width = 1845, .height = 330},
-    {.name = "Button2_SelectAssignUnassignYes_8cbn", .kind = CommandButton, .caption = "2) Select_Un/Assign_Yes",
+    {.name = names::Button2, .kind = CommandButton, .caption = "2) Select_Un/Assign_Yes",
      .left = 1995, .top = 1470, .width = 2040, .height = 330},
-    {.name = "Button3_EditDone_8cbn", .kind = CommandButton, .caption = "3)    Edit_Done",
+    {.name = names::Button3, .kind = CommandButton, .caption = "3)    Edit_Done",
      .left = 4095, .top = 1470, .width = 2355, .height = 330},
-    {.name = "Button4_DeleteRightNo_8cbn", .kind = CommandButton, .caption = "4)  Delete_Right_No",
+    {.name = names::Button4, .kind = CommandButton, .caption = "4)  Delete_Right_No",
      .left = 6510, .top = 1470, .width = 1650, .height = 330},
-    {.name = "Button_Cancel8cbn", .kind = CommandButton, .caption = "Cancel ",
+    {.name = names::CancelButton, .kind = CommandButton, .caption = "Cancel ",
      .left = 8235, .top = 1485, .width = 825, .height = 330},
-    {.name = "zoomInBox_8cbn", .kind = CommandButton, .caption = "Zoom In Box",
+    {.name = names::ZoomInBoxButton, .kind = CommandButton, .caption = "Zoom In Box",
      .left = 9135, .top = 1485, .width = 1185, .height = 285},
-    {.name = "END8cbn", .kind = CommandButton, .caption = "END",
+    {.name = names::EndButton, .kind = CommandButton, .caption = "END",
      .left = 12645, .top = 1890, .width = 1425, .height = 735},
-    {.name = "UserMustSee8lbl", .kind = Label, .caption = "User Must See this...",
+    {.name = names::PromptLabel, .kind = Label, .caption = "User Must See this...",
      .left = 105, .top = 735, .width = 17385, .height = 285, .backColor = PanelColor,
      .fontName = Sans, .fontSize = 9.75, .bold = true},
-    {.name = "ConcludingInfoToUser8lbl", .kind = Label, .caption = "Concluding info  for user...",
+    {.name = names::StatusLabel, .kind = Label, .caption = "Concluding info  for user...",
      .left = 3675, .top = 1050, .width = 7710, .height = 240, .backColor = PanelColor},
-    {.name = "Label21", .kind = Label, .caption = "Label21",
+    {.name = names::Label21, .kind = Label, .caption = "Label21",
      .left = 13140, .top = 4590, .width = 1005, .height = 240},
-    {.name = "CADtop8lbl", .kind = Label, .caption = "top",
+    {.name = names::TopEdgeLabel, .kind = Label, .caption = "top",
      .left = 210, .top = 1890, .width = 555, .height = 330, .alignment = Right, .backColor = PanelColor},
-    {.name = "CADbotton8lbl", .kind = Label, .caption = "bottom",
+    {.name = names::BottomEdgeLabel, .kind = Label, .caption = "bottom",
      .left = -30, .top = 8370, .width = 780, .height = 330, .alignment = Right, .backColor = PanelColor},
-    {.name = "CADleft8lbl", .kind = Label, .caption = "left",
+    {.name = names::LeftEdgeLabel, .kind = Label, .caption = "left",
      .left = 870, .top = 8595, .width = 465, .height = 330, .backColor = PanelColor},
-    {.name = "CADright8lbl", .kind = Label, .caption = "right",
+    {.name = names::RightEdgeLabel, .kind = Label, .caption = "right",
      .left = 11970, .top = 8595, .width = 735, .height = 330, .alignment = Right, .backColor = PanelColor},
     // Not of the designed form: the offer of a drawing an earlier run left,
     // in the free column under END and Label21, hidden while empty.
-    {.name = "JournalNotice8lbl", .kind = Label,
+    {.name = names::JournalNotice, .kind = Label,
      .left = 12675, .top = 5010, .width = 1710, .height = 3570, .backColor = PanelColor},
 
     // Laid out only: nothing handles or reads them.
@@ -83,7 +84,7 @@ constexpr ControlLayout MainControls[] = {
     {.name = "selectInfo8lbl", .kind = Label, .caption = "select info",
      .left = 8730, .top = 450, .width = 7935, .height = 285, .backColor = PanelColor,
      .fontName = Sans, .fontSize = 12},
-    {.name = "ZoomOut_8cbn", .kind = CommandButton, .caption = "Zoom Out x2",
+    {.name = names::ZoomOutButton, .kind = CommandButton, .caption = "Zoom Out x2",
      .left = 10350, .top = 1485, .width = 1110, .height = 285},
     {.name = "Image2", .kind = Image, .left = 150, .top = 4725, .width = 285, .height = 1365,
      .turnedText = "Elevation (feet)"},
@@ -92,7 +93,7 @@ constexpr ControlLayout MainControls[] = {
 };
 
 constexpr WindowLayout Main{
-    .name = "CAD8frm",
+    .name = names::MainWindow,
     .caption = "Vrex graphics",
     .backColor = PanelColor,
     .foreColor = 0x00808080u,
@@ -102,7 +103,7 @@ constexpr WindowLayout Main{
     .width = 14430,
     .height = 9090,
     .controls = MainControls,
-    .firstFocus = "Button1_NewRenameLeft_8cbn",
+    .firstFocus = names::Button1,
 };
 
 } // namespace

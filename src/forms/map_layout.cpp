@@ -1,5 +1,6 @@
 // The map panel CADmap8frm: cross sections and CPTs on a map. Display only.
 
+#include "forms/control_names.h"
 #include "forms/layout.h"
 
 namespace vrex {
@@ -94,7 +95,7 @@ constexpr ControlLayout MapControls[] = {
 };
 
 constexpr WindowLayout Map{
-    .name = "CADmap8frm",
+    .name = names::MapWindow,
     .caption = "Vrex --- Map ",
     .backColor = PanelColor,
     .border = WindowBorder::Sizable,

@@ -1,6 +1,7 @@
 // Two windows that are built but that nothing ever opens: the rename dialog
 // and the info window.
 
+#include "forms/control_names.h"
 #include "forms/layout.h"
 
 namespace vrex {
@@ -32,7 +33,7 @@ constexpr ControlLayout RenameControls[] = {
 };
 
 constexpr WindowLayout Rename{
-    .name = "CADrenameAndYouSure8frm",
+    .name = names::RenameWindow,
     .caption = "Renaming item",
     .border = WindowBorder::SizableCloseOnly,
     .left = 18585,
@@ -67,7 +68,7 @@ constexpr ControlLayout InfoControls[] = {
 };
 
 constexpr WindowLayout Info{
-    .name = "CAD_info_8frm",
+    .name = names::InfoWindow,
     .caption = "Form1",
     .border = WindowBorder::Sizable,
     .left = 21900,

@@ -7,30 +7,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 namespace vrex::qt {
 
 namespace {
 
-// The side of each label that stays where it was designed: the one next to
-// the canvas corner the label marks.
-enum class Keep { Left, Right };
-struct EdgeLabel {
-    std::string_view name;
-    Keep keep;
-};
-constexpr EdgeLabel EdgeLabels[] = {
-    {"CADleft8lbl", Keep::Left},
-    {"CADright8lbl", Keep::Right},
-    {"CADtop8lbl", Keep::Right},
-    {"CADbotton8lbl", Keep::Right},
-};
-
-QRect designedRect(std::string_view name)
+QRect designedRect(const QString& name)
 {
     for (const ControlLayout& c : mainWindowLayout().controls)
-        if (c.name == name)
+        if (name == QLatin1String(c.name.data(), qsizetype(c.name.size())))
             return {c.left / TwipsPerPixel, c.top / TwipsPerPixel, c.width / TwipsPerPixel, c.height / TwipsPerPixel};
     return {};
 }
@@ -58,23 +43,20 @@ int oneLineWidth(const QFontMetrics& metrics, int flags, const QString& text)
 
 } // namespace
 
-void fitEdgeLabel(QLabel& label)
+void fitEdgeLabel(QLabel& label, EdgeSide keep)
 {
-    const auto* edge = std::find_if(std::begin(EdgeLabels), std::end(EdgeLabels), [&](const EdgeLabel& e) {
-        return label.objectName() == QLatin1String(e.name.data(), qsizetype(e.name.size()));
-    });
     const QWidget* window = label.parentWidget();
-    if (edge == std::end(EdgeLabels) || !window)
+    if (!window)
         return;
 
     // A designed box may start past the window's edge; only its part inside counts.
-    const QRect home = designedRect(edge->name).intersected(QRect(0, 0, window->width(), window->height()));
+    const QRect home = designedRect(label.objectName()).intersected(QRect(0, 0, window->width(), window->height()));
     if (home.isEmpty())
         return;
     const QString text = label.text();
     const QFontMetrics metrics = label.fontMetrics();
     const int flags = int(label.alignment()) | Qt::TextWordWrap;
-    const bool keepLeft = edge->keep == Keep::Left;
+    const bool keepLeft = keep == EdgeSide::Left;
 
     // As wide as the whole text on one line, else as wide as the window
     // lets it grow, where the unit wraps below; never narrower than the

@@ -10,8 +10,11 @@
 
 namespace vrex::qt {
 
-// Refits label to its current text if it is one of the main window's edge
-// labels; leaves any other label as it is.
-void fitEdgeLabel(QLabel& label);
+// The side of an edge label that stays where it was designed: the one next
+// to the canvas corner the label marks.
+enum class EdgeSide { Left, Right };
+
+// Refits label, one of the main window's edge labels, to its current text.
+void fitEdgeLabel(QLabel& label, EdgeSide keep);
 
 } // namespace vrex::qt

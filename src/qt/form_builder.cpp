@@ -1,6 +1,7 @@
 #include "qt/form_builder.h"
 
 #include "forms/reading_order.h"
+#include "qt/design_font.h"
 #include "qt/layout_color.h"
 #include "qt/line_control.h"
 #include "qt/list_box.h"
@@ -10,9 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFrame>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,53 +41,6 @@ Qt::Alignment horizontal(vrex::Alignment alignment)
     case vrex::Alignment::Left: break;
     }
     return Qt::AlignLeft;
-}
-
-// The forms were laid out for this face and size; where it is missing, the
-// nearest metric match keeps the captions inside their controls.
-constexpr std::string_view DesignFontName = "MS Sans Serif";
-constexpr double DesignFontSize = 8.25;
-
-// A family as the font system lists it, without the " [foundry]" it adds
-// when more than one foundry makes a face of that name.
-QString bareFamily(const QString& listed)
-{
-    const qsizetype bracket = listed.indexOf(QStringLiteral(" ["));
-    return bracket >= 0 && listed.endsWith(QLatin1Char(']')) ? listed.left(bracket) : listed;
-}
-
-// Of the designed face and its metric look-alikes, those installed, in that
-// order, each asked for as the font system lists it (with its foundry, where
-// it names one). A face that is missing sends the font system through its
-// fallbacks again for every size and weight asked for; with none installed,
-// the platform's sans serif serves.
-QStringList installedFamilies(std::string_view family)
-{
-    static QHash<QString, QStringList> resolved;
-    const QString name = qs(family);
-    auto it = resolved.constFind(name);
-    if (it == resolved.constEnd()) {
-        const QStringList installed = QFontDatabase::families();
-        QStringList found;
-        for (const QString& candidate : {name, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                                         QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")})
-            for (const QString& listed : installed)
-                if (bareFamily(listed).compare(candidate, Qt::CaseInsensitive) == 0 && !found.contains(listed))
-                    found << listed;
-        it = resolved.insert(name, found);
-    }
-    return *it;
-}
-
-QFont designFont(std::string_view family, double size, bool bold)
-{
-    QFont font;
-    if (const QStringList families = installedFamilies(family); !families.isEmpty())
-        font.setFamilies(families);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(size);
-    font.setBold(bold);
-    return font;
 }
 
 void setColor(QWidget* widget, QPalette::ColorRole role, vrex::LayoutColor value)
@@ -252,7 +204,7 @@ QWidget* buildWindow(const WindowLayout& layout, QWidget* canvasWidget)
     auto* window = new QWidget(nullptr, windowFlags(layout.border));
     window->setObjectName(qs(layout.name));
     window->setWindowTitle(qs(layout.caption));
-    window->setFont(designFont(DesignFontName, DesignFontSize, false));
+    window->setFont(designWindowFont());
     // The window's fore colour only colours what is printed on the bare
     // surface, which nothing does; the controls keep their own.
     if (layout.backColor != vrex::DefaultColor) {

@@ -2,21 +2,21 @@
 // The Qt front: builds every window from its layout table, turns each Qt
 // event into one core handler call, then mirrors the core's control state
 // onto the widgets. No behaviour lives here.
+//
+// Where each of its jobs lives: the windows in window_registry, their place
+// on the screen in window_placement, the control state onto the widgets in
+// control_mirror, the keys in key_wiring.
 
-#include "forms/layout.h"
-#include "qt/bound_control.h"
+#include "qt/control_mirror.h"
 #include "qt/picture_canvas.h"
+#include "qt/window_placement.h"
+#include "qt/window_registry.h"
 #include "state/editor.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
-#include <QWindow>
 
-#include <QMargins>
-
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,7 +28,7 @@ class Front : public QObject {
     Q_OBJECT
 
 public:
-    // services: the platform's; the front adds window showing and wraps endProgram.
+    // services: the platform's; the front adds showing and closing the windows.
     explicit Front(vrex::Services services);
     ~Front() override;
 
@@ -41,15 +41,15 @@ public:
     PictureCanvas& canvas() { return *canvas_; }
 
     // A window by name, built on first request (six exist; four are ever shown).
-    QWidget* window(std::string_view name);
+    QWidget* window(std::string_view name) { return windows_.window(name); }
     // The windows in the order they were shown.
-    const std::vector<QPointer<QWidget>>& shownWindows() const { return shown_; }
+    const std::vector<QPointer<QWidget>>& shownWindows() const { return windows_.shown(); }
     // A control by name: the main window's first, then the other windows' in show order.
-    QWidget* findControl(const QString& name) const;
+    QWidget* findControl(const QString& name) const { return windows_.findControl(name); }
 
+    // Whether the program has ended (its windows closed); no event reaches
+    // the core after it.
     bool ended() const { return ended_; }
-    // Called once when the program ends (END, or a successful "Write && End").
-    std::function<void()> onEnd;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,27 +57,15 @@ protected:
 private:
     template <typename Handler>
     void run(Handler&& handler);
-    void bindControls();
-    void wireKeys();
-    QAbstractButton* boundButton(std::string_view control) const;
-    void mirror();
     void showWindow(const std::string& name);
-    void end();
-    bool refusesClose(const QObject* watched) const;
+    void closeWindows();
 
-    struct LazyWindow {
-        const vrex::WindowLayout* layout;
-        std::unique_ptr<QWidget> window;
-    };
-    std::vector<LazyWindow> windows_;
-    std::vector<BoundControl> bound_;
-    QWidget* mainWindow_ = nullptr;
-    PictureCanvas* canvas_ = nullptr;
+    PictureCanvas* canvas_; // owned by the main window
+    WindowRegistry windows_;
+    WindowPlacement placement_;
+    QWidget* mainWindow_;
     std::unique_ptr<vrex::Editor> editor_;
-    vrex::ControlState shownState_;
-    std::vector<QPointer<QWidget>> shown_;
-    // The frame margins each shown window was last placed with.
-    std::map<const QWindow*, QMargins> placedMargins_;
+    std::unique_ptr<ControlMirror> controls_;
     bool ended_ = false;
 };
 

@@ -3,20 +3,10 @@
 #include <QFontMetrics>
 
 #include <algorithm>
-#include <string_view>
 
 namespace vrex::qt {
 
 namespace {
-
-constexpr std::string_view MessageLabels[] = {"UserMustSee8lbl", "ConcludingInfoToUser8lbl"};
-
-bool isMessageLabel(const QLabel& label)
-{
-    return std::any_of(std::begin(MessageLabels), std::end(MessageLabels), [&](std::string_view name) {
-        return label.objectName() == QLatin1String(name.data(), qsizetype(name.size()));
-    });
-}
 
 // The width of the label's text area that lies inside its window.
 int visibleWidth(const QLabel& label)
@@ -32,10 +22,6 @@ int visibleWidth(const QLabel& label)
 
 void showMessage(QLabel& label, const QString& text)
 {
-    if (!isMessageLabel(label)) {
-        label.setText(text);
-        return;
-    }
     const int width = visibleWidth(label);
     const QFontMetrics metrics = label.fontMetrics();
     const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);

@@ -9,8 +9,7 @@
 
 namespace vrex::qt {
 
-// Shows text on label, one of the main window's message lines; any other
-// label just takes the text.
+// Shows text on label, one of the main window's message lines.
 void showMessage(QLabel& label, const QString& text);
 
 } // namespace vrex::qt

@@ -2,7 +2,7 @@
 
 #include "model/line_edit.h"
 #include "shell/limit_messages.h"
-#include "shell/mouse_input.h"
+#include "shell/redraw.h"
 #include "shell/undo_commands.h"
 #include "state/editor.h"
 
@@ -23,7 +23,7 @@ void setButton(ButtonState& button, bool enabled, const char* caption)
 void ResetCommandState(Editor& editor)
 {
     // A finished line or a drag cut short is one change; a cancelled line left nothing to keep.
-    editor.history.closeChange(editor.store);
+    closeCommandChange(editor);
     ModeFlags& m = editor.modes;
     ClearResultFlags(editor);
     m.ReadyForCommand = true;
@@ -121,7 +121,7 @@ void Button1Pressed(Editor& editor)
     if (!editor.modes.ReadyForCommand)
         return;
     editor.modes.ReadyForCommand = false;
-    editor.history.openChange(editor.store);
+    openCommandChange(editor);
     BeginAddingLine(editor);
     if (NewLine(editor.store) == NewLineOutcome::TableFull) {
         ResetCommandState(editor);
@@ -158,7 +158,7 @@ void Button4Pressed(Editor& editor)
 {
     if (!editor.modes.EditOrDeletePending)
         return;
-    editor.history.openChange(editor.store); // closed by the command reset below
+    openCommandChange(editor); // closed by the command reset below
     DeleteSelectedLine(editor.store, editor.pointEdit);
     RedrawAfterClick(editor); // still with the selecting flags set
     FinishDeletingLine(editor);

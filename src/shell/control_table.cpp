@@ -1,51 +1,75 @@
 #include "shell/control_table.h"
 
 #include "shell/command_buttons.h"
-#include "shell/startup.h"
+#include "shell/drawing_files.h"
+#include "shell/journal_steps.h"
+#include "shell/program_end.h"
+#include "shell/undo_commands.h"
 #include "shell/view_commands.h"
 
 namespace vrex {
 
 std::span<const ControlBinding> controlTable()
 {
+    using namespace names;
+    using enum LabelRole;
     static constexpr ControlBinding table[] = {
-        {.window = MainWindowName, .control = "UserMustSee8lbl", .text = &ControlState::UserMustSee},
-        {.window = MainWindowName, .control = "ConcludingInfoToUser8lbl", .text = &ControlState::ConcludingInfo},
-        {.window = MainWindowName,
-         .control = "Button1_NewRenameLeft_8cbn",
+        {.window = MainWindow, .control = PromptLabel, .text = &ControlState::UserMustSee, .role = Message},
+        {.window = MainWindow, .control = StatusLabel, .text = &ControlState::ConcludingInfo, .role = Message},
+        {.window = MainWindow,
+         .control = Button1,
          .button = &ControlState::Button1,
+         .toolTip = "Key: 1",
          .click = &Button1Pressed},
-        {.window = MainWindowName,
-         .control = "Button2_SelectAssignUnassignYes_8cbn",
+        {.window = MainWindow,
+         .control = Button2,
          .button = &ControlState::Button2,
+         .toolTip = "Key: 2",
          .click = &Button2Pressed},
-        {.window = MainWindowName,
-         .control = "Button3_EditDone_8cbn",
+        {.window = MainWindow,
+         .control = Button3,
          .button = &ControlState::Button3,
+         .toolTip = "Keys: 3, Return or Enter",
          .click = &Button3Pressed},
-        {.window = MainWindowName,
-         .control = "Button4_DeleteRightNo_8cbn",
+        {.window = MainWindow,
+         .control = Button4,
          .button = &ControlState::Button4,
+         .toolTip = "Keys: 4 or Delete",
          .click = &Button4Pressed},
-        {.window = MainWindowName,
-         .control = "Button_Cancel8cbn",
+        {.window = MainWindow,
+         .control = CancelButton,
          .button = &ControlState::Cancel,
+         .toolTip = "Key: Esc",
          .click = &CancelPressed},
-        {.window = MainWindowName, .control = "CADleft8lbl", .text = &ControlState::CADleft},
-        {.window = MainWindowName, .control = "CADright8lbl", .text = &ControlState::CADright},
-        {.window = MainWindowName, .control = "CADtop8lbl", .text = &ControlState::CADtop},
-        {.window = MainWindowName, .control = "CADbotton8lbl", .text = &ControlState::CADbotton},
-        {.window = MainWindowName, .control = "Label21", .text = &ControlState::Label21},
-        {.window = MainWindowName,
-         .control = "JournalNotice8lbl",
-         .text = &ControlState::JournalNotice,
-         .hiddenWhenEmpty = true},
-        {.window = MainWindowName, .control = "zoomInBox_8cbn", .click = &zoomInBox_8cbn_Click},
-        {.window = MainWindowName, .control = "ZoomOut_8cbn", .click = &ZoomOut_8cbn_Click},
-        {.window = MainWindowName, .control = "END8cbn", .click = &END8cbn_Click},
-        {.window = CrossSectionWindowName, .control = "End8cbn", .click = &End8cbn_Click},
+        {.window = MainWindow, .control = LeftEdgeLabel, .text = &ControlState::CADleft, .role = EdgeKeepingLeft},
+        {.window = MainWindow, .control = RightEdgeLabel, .text = &ControlState::CADright, .role = EdgeKeepingRight},
+        {.window = MainWindow, .control = TopEdgeLabel, .text = &ControlState::CADtop, .role = EdgeKeepingRight},
+        {.window = MainWindow, .control = BottomEdgeLabel, .text = &ControlState::CADbottom, .role = EdgeKeepingRight},
+        {.window = MainWindow, .control = names::Label21, .text = &ControlState::Label21},
+        {.window = MainWindow, .control = JournalNotice, .text = &ControlState::JournalNotice, .role = Notice},
+        {.window = MainWindow, .control = ZoomInBoxButton, .click = &ZoomInBoxPressed},
+        {.window = MainWindow, .control = ZoomOutButton, .click = &ZoomOutPressed},
+        {.window = MainWindow, .control = EndButton, .click = &EndPressed},
+        {.window = CrossSectionWindow,
+         .control = WriteAndEndButton,
+         .toolTip = "Writes the file and ends; Ctrl+S writes it and goes on",
+         .click = &WriteAndEndPressed},
     };
     return table;
+}
+
+Handler keyCommandHandler(KeyCommand command)
+{
+    switch (command) {
+    case KeyCommand::ClickButton: return nullptr;
+    case KeyCommand::Undo: return &UndoPressed;
+    case KeyCommand::Redo: return &RedoPressed;
+    case KeyCommand::WriteWithoutEnding: return &WriteWithoutEnding;
+    case KeyCommand::Open: return &OpenPressed;
+    case KeyCommand::BringBack: return &BringBackLeftover;
+    case KeyCommand::DropLeftover: return &DropLeftover;
+    }
+    return nullptr;
 }
 
 } // namespace vrex

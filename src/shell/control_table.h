@@ -1,8 +1,12 @@
 #pragma once
 // The one table of the controls the core drives: each control's window and
-// name, its place in the control state, and its click handler. The Qt front
-// wires and mirrors the widgets from it; the scripted driver reads them by it.
+// name, its place in the control state, how it shows a text, its tooltip and
+// its click handler; and the handler of each key that has no button. The Qt
+// front wires and mirrors the widgets from it; the scripted driver reads them
+// by it.
 
+#include "forms/control_names.h"
+#include "forms/key_bindings.h"
 #include "state/control_state.h"
 
 #include <span>
@@ -13,8 +17,21 @@ namespace vrex {
 
 struct Editor;
 
-inline constexpr std::string_view MainWindowName = "CAD8frm";
-inline constexpr std::string_view CrossSectionWindowName = "XSpick8frm";
+using Handler = void (*)(Editor&);
+
+// How a label shows the text the core gives it.
+enum class LabelRole {
+    Plain,
+    // One line; a longer text is shortened in its middle and shown whole in
+    // the tooltip (the prompt and status lines).
+    Message,
+    // Refitted to its number beside the canvas, the side next to the canvas
+    // corner it marks kept in place.
+    EdgeKeepingLeft,
+    EdgeKeepingRight,
+    // Shown only while it has a text.
+    Notice,
+};
 
 struct ControlBinding {
     std::string_view window{};
@@ -23,13 +40,16 @@ struct ControlBinding {
     // or a label's text.
     ButtonState ControlState::*button = nullptr;
     std::string ControlState::*text = nullptr;
-    void (*click)(Editor&) = nullptr;
-    // A label shown only while it has a text.
-    bool hiddenWhenEmpty = false;
+    LabelRole role = LabelRole::Plain;
+    std::string_view toolTip{};
+    Handler click = nullptr;
 };
 
 // The main window's mirrored controls come first, in the order the driver's
 // dump prints them; then the controls that only have a click.
 std::span<const ControlBinding> controlTable();
+
+// The handler a key without a button runs; nothing for ClickButton.
+Handler keyCommandHandler(KeyCommand command);
 
 } // namespace vrex

@@ -3,7 +3,8 @@
 #include "export/cad_export.h"
 #include "export/cad_import.h"
 #include "shell/command_buttons.h"
-#include "shell/mouse_input.h"
+#include "shell/redraw.h"
+#include "shell/undo_commands.h"
 #include "state/editor.h"
 
 #include <utility>
@@ -48,9 +49,7 @@ void ReplaceDrawing(Editor& editor, PolylineStore drawing)
 {
     if (!editorIdle(editor))
         return;
-    DrawingSnapshot before = takeSnapshot(editor.store);
-    editor.store = std::move(drawing);
-    editor.history.record(std::move(before), editor.store);
+    replaceDrawingAsOneChange(editor, std::move(drawing));
     // The command reset enables "Modify a Line" for the lines read and
     // forgets any search over the drawing before.
     ResetCommandState(editor);

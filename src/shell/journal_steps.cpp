@@ -63,12 +63,6 @@ void sayFailure(Editor& editor, std::string message)
     showNotice(editor);
 }
 
-void endJournal(Editor& editor)
-{
-    if (editor.journal.keeping)
-        editor.services.journal->removeAll(editor.journal.broughtBack);
-}
-
 } // namespace
 
 std::optional<std::string> journalFolder(const Services& services)
@@ -111,11 +105,6 @@ void StartJournal(Editor& editor)
         return;
     }
     journal.keeping = true;
-    // Every clean end passes through here; any other end leaves the journal.
-    editor.services.endProgram = [&editor, end = std::move(editor.services.endProgram)] {
-        endJournal(editor);
-        end();
-    };
     if (files->anotherCopyRunning())
         editor.controls.ConcludingInfo = anotherCopyMessage(editor.services);
     journal.offered = files->leftovers();
@@ -161,6 +150,12 @@ void BringBackLeftover(Editor& editor)
     showNotice(editor);
     editor.controls.ConcludingInfo =
         "Brought back " + linesText(editor.store.CadLineCount) + " last changed " + leftover.changedAt;
+}
+
+void FinishJournal(Editor& editor)
+{
+    if (editor.journal.keeping)
+        editor.services.journal->removeAll(editor.journal.broughtBack);
 }
 
 void DropLeftover(Editor& editor)

@@ -10,8 +10,9 @@
 //     journal. A failure comes back as JournalNotWritten, said once.
 //  3. Ctrl+R brings the offered leftover back as one change, Ctrl+D drops it;
 //     either way the notice moves on to the next older one.
-//  4. A clean end (END, a successful "Write && End") removes this run's
-//     journal and the leftovers it brought back; every other end leaves them.
+//  4. A clean end (END, a successful "Write && End") runs FinishJournal, which
+//     removes this run's journal and the leftovers it brought back; every
+//     other end leaves them.
 
 #include "state/services.h"
 
@@ -31,6 +32,7 @@ void KeepJournal(Editor& editor);
 void JournalNotWritten(Editor& editor, const std::string& reason);
 void BringBackLeftover(Editor& editor);
 void DropLeftover(Editor& editor);
+void FinishJournal(Editor& editor);
 
 std::string anotherCopyMessage(const Services& services);
 inline constexpr const char* JournalKeysHint = "Ctrl+R brings it back, Ctrl+D drops it.";

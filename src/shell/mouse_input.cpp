@@ -3,9 +3,9 @@
 #include "model/line_edit.h"
 #include "model/line_search.h"
 #include "model/point_editing.h"
-#include "plotting/scene.h"
 #include "shell/limit_messages.h"
 #include "shell/point_edit_steps.h"
+#include "shell/redraw.h"
 #include "shell/undo_commands.h"
 #include "shell/view_commands.h"
 #include "state/editor.h"
@@ -16,88 +16,65 @@ namespace vrex {
 
 namespace {
 
-constexpr const char* StateMove = "MOVE";
-constexpr const char* StateDown = "DOWN";
-constexpr const char* SurfaceCanvas = "PIC";
-constexpr const char* SurfaceWindow = "FORM";
-
 void recordPointer(MouseRegisters& mouse, Single x, Single y)
 {
     mouse.MouseX = roundToInteger(x);
     mouse.MouseY = roundToInteger(y);
 }
 
-// The whole scene, rebuilt from the store and drawn.
-void redrawScene(Editor& editor)
-{
-    BuildScene(editor.scene, editor.store, editor.palette, editor.modes.SelectMode);
-    DrawScene(editor.scene, editor.markerUnits, *editor.canvas);
-}
-
 } // namespace
 
-void ClearResultFlags(Editor& editor)
-{
-    editor.modes.CandidateFound = false;
-    editor.modes.NearestIsSegment = false;
-}
-
-void RedrawAfterClick(Editor& editor) { redrawScene(editor); }
-
-void CAD8pic_mousemove(Editor& editor, Integer Botton8iint, Integer /*shift8iint*/, Single MouseX8isng,
-                       Single MouseY8isng)
+void CAD8pic_mousemove(Editor& editor, Integer button, Single x, Single y)
 {
     MouseRegisters& mouse = editor.mouse;
-    mouse.MouseState = StateMove;
-    recordPointer(mouse, MouseX8isng, MouseY8isng);
-    mouse.MouseButton = Botton8iint;
-    mouse.MouseSurface = SurfaceCanvas;
+    mouse.MouseState = MouseMoving;
+    recordPointer(mouse, x, y);
+    mouse.MouseButton = button;
+    mouse.MouseSurface = OverCanvas;
     editor.controls.ConcludingInfo = "  Move ";
     PacedMouseUpdate(editor);
 }
 
-void CAD8pic_mousedown(Editor& editor, Integer Botton8iint, Integer /*shift8iint*/, Single MouseX8isng,
-                       Single MouseY8isng)
+void CAD8pic_mousedown(Editor& editor, Integer button, Single x, Single y)
 {
     MouseRegisters& mouse = editor.mouse;
-    recordPointer(mouse, MouseX8isng, MouseY8isng);
-    mouse.MouseButton = Botton8iint;
+    recordPointer(mouse, x, y);
+    mouse.MouseButton = button;
     // A press while another is still unanswered (no move or release since) is ignored.
-    if (mouse.MouseState != StateMove)
+    if (mouse.MouseState != MouseMoving)
         return;
     editor.controls.ConcludingInfo = "       down   wasMove";
-    mouse.MouseState = StateDown;
+    mouse.MouseState = MouseDown;
     ClickChange change = beforeClick(editor);
     DispatchCanvasClick(editor);
     afterClick(editor, std::move(change));
 }
 
-void CAD8pic_mouseup(Editor& editor, Integer /*Botton8iint*/, Integer /*shift8iint*/, Single MouseX8isng,
-                     Single MouseY8isng)
+void CAD8pic_mouseup(Editor& editor, Integer /*button*/, Single x, Single y)
 {
     MouseRegisters& mouse = editor.mouse;
     // First, so that a position that cannot be recorded still ends the press:
     // otherwise every later press would be ignored.
-    mouse.MouseState = StateMove;
-    recordPointer(mouse, MouseX8isng, MouseY8isng);
+    mouse.MouseState = MouseMoving;
+    recordPointer(mouse, x, y);
     editor.controls.ConcludingInfo = "   UP ";
 }
 
-void Form_MouseMove(Editor& editor, Integer Botton8iint, Integer /*Shift*/, Single MouseX8isng, Single MouseY8isng)
+void Form_MouseMove(Editor& editor, Integer button, Single x, Single y)
 {
     MouseRegisters& mouse = editor.mouse;
-    recordPointer(mouse, MouseX8isng, MouseY8isng);
-    mouse.MouseButton = Botton8iint;
+    recordPointer(mouse, x, y);
+    mouse.MouseButton = button;
     // Only a move that changes both coordinates counts, so a path along a row
     // or a column of the window does nothing.
     if (mouse.MouseX == mouse.LastFormMouseX || mouse.MouseY == mouse.LastFormMouseY)
         return;
     mouse.LastFormMouseX = mouse.MouseX;
     mouse.LastFormMouseY = mouse.MouseY;
-    if (mouse.MouseSurface != SurfaceCanvas)
+    if (mouse.MouseSurface != OverCanvas)
         return;
-    mouse.MouseSurface = SurfaceWindow;
-    mouse.MouseState = StateMove;
+    mouse.MouseSurface = OverWindow;
+    mouse.MouseState = MouseMoving;
     PacedMouseUpdate(editor);
     editor.controls.ConcludingInfo = "---off--";
 }
@@ -116,9 +93,9 @@ void PacedMouseUpdate(Editor& editor)
     mouse.LastRedrawTime = now;
     // The pointer over the window surface is in window pixels: a dragged
     // vertex only follows it over the canvas.
-    if (editor.modes.DraggingPoint && mouse.MouseSurface == SurfaceCanvas)
+    if (editor.modes.DraggingPoint && mouse.MouseSurface == OverCanvas)
         MoveSelectedPoint(editor.store, editor.pointEdit, mousePosition(mouse));
-    redrawScene(editor);
+    RedrawAfterClick(editor);
 }
 
 void DispatchCanvasClick(Editor& editor)

@@ -16,15 +16,16 @@ namespace vrex {
 
 struct Editor;
 
-void CAD8pic_mousedown(Editor& editor, Integer Botton8iint, Integer shift8iint, Single MouseX8isng, Single MouseY8isng);
-void CAD8pic_mousemove(Editor& editor, Integer Botton8iint, Integer shift8iint, Single MouseX8isng, Single MouseY8isng);
-void CAD8pic_mouseup(Editor& editor, Integer Botton8iint, Integer shift8iint, Single MouseX8isng, Single MouseY8isng);
-void Form_MouseMove(Editor& editor, Integer Botton8iint, Integer Shift, Single MouseX8isng, Single MouseY8isng);
+// button: 1 left, 2 right, 4 middle (for a move, the buttons held); x, y:
+// drawing-area pixels of the canvas, or of the window's client area for
+// Form_MouseMove. The keyboard's modifiers play no part in any of them.
+void CAD8pic_mousedown(Editor& editor, Integer button, Single x, Single y);
+void CAD8pic_mousemove(Editor& editor, Integer button, Single x, Single y);
+void CAD8pic_mouseup(Editor& editor, Integer button, Single x, Single y);
+void Form_MouseMove(Editor& editor, Integer button, Single x, Single y);
 
 void PacedMouseUpdate(Editor& editor);
 void DispatchCanvasClick(Editor& editor);
-void RedrawAfterClick(Editor& editor);
-void ClearResultFlags(Editor& editor);
 
 inline constexpr double RedrawInterval = 0.12; // seconds between paced updates
 

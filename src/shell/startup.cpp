@@ -4,9 +4,10 @@
 #include "plotting/define_palette.h"
 #include "plotting/view.h"
 #include "shell/command_buttons.h"
-#include "shell/drawing_files.h"
 #include "shell/view_commands.h"
 #include "state/editor.h"
+
+#include <string>
 
 namespace vrex {
 
@@ -24,8 +25,8 @@ void InitialiseEditorState(Editor& editor)
     editor.modes.SelectMode = false;
     editor.modes.ReadyForCommand = true;
     editor.store.CadLineCount = 0;
-    editor.mouse.MouseSurface = "FORM";
-    editor.mouse.MouseState = "MOVE";
+    editor.mouse.MouseSurface = OverWindow;
+    editor.mouse.MouseState = MouseMoving;
     // The start-up view is the result of two recomputations: one ends the
     // view set-up, this is the second.
     if (RecomputeView(editor.view))
@@ -36,17 +37,9 @@ void InitialiseEditorState(Editor& editor)
     d.MarkerUnitX = d.MarkerScale * static_cast<Single>(editor.canvas->ScaleWidth());
     d.MarkerUnitY = d.MarkerUnitX; // the canvas height plays no part
 
-    for (const char* window : StartUpShowOrder)
-        editor.services.showWindow(window);
+    for (std::string_view window : StartUpShowOrder)
+        editor.services.showWindow(std::string(window));
     editor.canvas->Cls();
-}
-
-void END8cbn_Click(Editor& editor) { editor.services.endProgram(); }
-
-void End8cbn_Click(Editor& editor)
-{
-    if (writeExportReporting(editor))
-        editor.services.endProgram();
 }
 
 } // namespace vrex

@@ -1,5 +1,9 @@
 #pragma once
-// Start-up of the main window, and the two ways the program ends.
+// Start-up of the main window.
+
+#include "forms/control_names.h"
+
+#include <string_view>
 
 namespace vrex {
 
@@ -9,12 +13,9 @@ struct Editor;
 // windows), then the idle command state.
 void StartUpSequence(Editor& editor);
 void InitialiseEditorState(Editor& editor);
-// "END": ends the program at once, nothing written.
-void END8cbn_Click(Editor& editor);
-// "Write && End" on the cross-section panel.
-void End8cbn_Click(Editor& editor);
 
 // Show order of the top-level windows at start-up.
-inline constexpr const char* StartUpShowOrder[] = {"XSpick8frm", "CADmap8frm", "CADlistof8frm", "CAD8frm"};
+inline constexpr std::string_view StartUpShowOrder[] = {names::CrossSectionWindow, names::MapWindow, names::ListWindow,
+                                                        names::MainWindow};
 
 } // namespace vrex

@@ -2,7 +2,7 @@
 
 #include "model/line_edit.h"
 #include "shell/command_buttons.h"
-#include "shell/mouse_input.h"
+#include "shell/redraw.h"
 #include "state/editor.h"
 
 #include <utility>
@@ -138,6 +138,17 @@ void afterClick(Editor& editor, ClickChange click)
         return;
     }
     history.record(std::move(*click.before), store);
+}
+
+void openCommandChange(Editor& editor) { editor.history.openChange(editor.store); }
+
+void closeCommandChange(Editor& editor) { editor.history.closeChange(editor.store); }
+
+void replaceDrawingAsOneChange(Editor& editor, PolylineStore drawing)
+{
+    DrawingSnapshot before = takeSnapshot(editor.store);
+    editor.store = std::move(drawing);
+    editor.history.record(std::move(before), editor.store);
 }
 
 } // namespace vrex

@@ -8,9 +8,9 @@
 
 namespace vrex {
 
-void zoomInBox_8cbn_Click(Editor& editor) { editor.zoom.ZoomArmed = true; }
+void ZoomInBoxPressed(Editor& editor) { editor.zoom.ZoomArmed = true; }
 
-void ZoomOut_8cbn_Click(Editor&) {}
+void ZoomOutPressed(Editor&) {}
 
 void zoomClickStep(Editor& editor)
 {
@@ -28,7 +28,7 @@ void showEdgeLabels(Editor& editor)
     c.CADleft = std::move(labels.left);
     c.CADright = std::move(labels.right);
     c.CADtop = std::move(labels.top);
-    c.CADbotton = std::move(labels.bottom);
+    c.CADbottom = std::move(labels.bottom);
 }
 
 } // namespace vrex

@@ -7,9 +7,9 @@ namespace vrex {
 struct Editor;
 
 // "Zoom In Box" pressed: the next canvas click is a zoom click.
-void zoomInBox_8cbn_Click(Editor& editor);
+void ZoomInBoxPressed(Editor& editor);
 // "Zoom Out x2" pressed: no behaviour.
-void ZoomOut_8cbn_Click(Editor& editor);
+void ZoomOutPressed(Editor& editor);
 // A canvas click while the zoom is armed.
 void zoomClickStep(Editor& editor);
 // The edge labels for the view as it stands.

@@ -23,7 +23,7 @@ struct ControlState {
     std::string CADleft = "left";
     std::string CADright = "right";
     std::string CADtop = "top";
-    std::string CADbotton = "bottom";
+    std::string CADbottom = "bottom";
     std::string Label21 = "Label21";
     // Stays while a journal of an earlier run is offered back; empty: hidden.
     std::string JournalNotice;

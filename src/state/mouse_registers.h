@@ -8,12 +8,18 @@
 
 namespace vrex {
 
+// The register values, as the system spells them.
+inline constexpr const char* MouseMoving = "MOVE";
+inline constexpr const char* MouseDown = "DOWN";
+inline constexpr const char* OverCanvas = "PIC";
+inline constexpr const char* OverWindow = "FORM";
+
 struct MouseRegisters {
     Integer MouseX = 0; // pixels of the surface that raised the event
     Integer MouseY = 0;
     Integer MouseButton = 0;   // 1 left, 2 right, 4 middle; buttons held on a move
-    std::string MouseState;    // "MOVE" or "DOWN"
-    std::string MouseSurface;  // "PIC" or "FORM"
+    std::string MouseState;    // MouseMoving or MouseDown
+    std::string MouseSurface;  // OverCanvas or OverWindow
     Single LastRedrawTime = 0; // seconds since midnight of the last paced update
     Single LastFormMouseX = 0; // last window-surface position that changed both coordinates
     Single LastFormMouseY = 0;

@@ -50,8 +50,10 @@ struct Services {
     };
     // Shows one top-level window by name, modeless.
     std::function<void(const std::string& windowName)> showWindow = [](const std::string&) {};
-    // Ends the program at once.
-    std::function<void()> endProgram = [] {};
+    // Hides every window for good; no event reaches the core after it.
+    std::function<void()> closeWindows = [] {};
+    // Leaves the program's event loop. The order of the end is EndProgram's.
+    std::function<void()> exitProgram = [] {};
     // This run's journal; none in tests and in the scripted driver.
     std::shared_ptr<JournalFiles> journal;
     // Whether paths are joined with '\' (Windows) rather than '/'.

@@ -31,9 +31,9 @@ struct StartedFront : support::StartedFront {
 TEST(ControlTable, AWindowLackingARowsControlIsAFault)
 {
     const ControlBinding buttonRow{
-        .window = MainWindowName, .control = "Button1_NewRenameLeft_8cbn", .button = &ControlState::Button1};
+        .window = names::MainWindow, .control = "Button1_NewRenameLeft_8cbn", .button = &ControlState::Button1};
     const ControlBinding labelRow{
-        .window = MainWindowName, .control = "UserMustSee8lbl", .text = &ControlState::UserMustSee};
+        .window = names::MainWindow, .control = "UserMustSee8lbl", .text = &ControlState::UserMustSee};
     QWidget window;
     EXPECT_THROW(bindControl(&window, buttonRow), std::logic_error);
     EXPECT_THROW(bindControl(nullptr, buttonRow), std::logic_error);

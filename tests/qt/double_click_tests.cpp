@@ -35,7 +35,7 @@ protected:
     void report(QEvent::Type type, QPointF at, int ms)
     {
         PictureCanvas& canvas = front->canvas();
-        QWidget* main = front->window(MainWindowName);
+        QWidget* main = front->window(names::MainWindow);
         QWindow* window = main->windowHandle();
         const QPointF local = canvas.mapTo(main, at + QPointF(canvas.drawingArea().topLeft()));
         const bool press = type == QEvent::MouseButtonPress;

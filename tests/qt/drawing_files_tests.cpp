@@ -112,7 +112,7 @@ TEST_F(DrawingFilesOnTheWindows, CtrlSOnEitherWindowWritesTheFileAndTheProgramGo
     drawLine({{100, 100}, {200, 150}});
     drawLine({{300, 300}}, false); // still adding
     const QString prompt = started->text("UserMustSee8lbl");
-    for (std::string_view window : {MainWindowName, CrossSectionWindowName}) {
+    for (std::string_view window : {names::MainWindow, names::CrossSectionWindow}) {
         SCOPED_TRACE(std::string(window));
         std::remove(exportPath.c_str());
         type(window, "Ctrl+S");
@@ -137,7 +137,7 @@ TEST_F(DrawingFilesOnTheWindows, CtrlOReadsTheChosenFileAsTheDrawingAndCtrlZTake
     const std::string kept = documents + separator + "kept.csv";
     writeFile(kept, keptDrawing());
     answer = kept;
-    type(MainWindowName, "Ctrl+O");
+    type(names::MainWindow, "Ctrl+O");
 
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0].folder, documents + separator);
@@ -145,13 +145,13 @@ TEST_F(DrawingFilesOnTheWindows, CtrlOReadsTheChosenFileAsTheDrawingAndCtrlZTake
     EXPECT_EQ(message("ConcludingInfoToUser8lbl"), "Opened " + kept);
     EXPECT_EQ(started->text("Button2_SelectAssignUnassignYes_8cbn"), "Modify a Line");
 
-    type(MainWindowName, "Ctrl+Z");
+    type(names::MainWindow, "Ctrl+Z");
     ASSERT_EQ(store().CadLineCount, 1);
     EXPECT_EQ(store().CadLines[1].PointCount, 2);
 
     // While a line is being added Ctrl+O does nothing, as a disabled button.
     drawLine({{10, 10}}, false);
-    type(MainWindowName, "Ctrl+O");
+    type(names::MainWindow, "Ctrl+O");
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_EQ(store().CadLineCount, 2);
 }

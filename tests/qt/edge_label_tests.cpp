@@ -31,7 +31,7 @@ const EdgeCase EdgeLabels[] = {
     {"CADleft8lbl", &ControlState::CADleft, Kept::Left},
     {"CADright8lbl", &ControlState::CADright, Kept::Right},
     {"CADtop8lbl", &ControlState::CADtop, Kept::Right},
-    {"CADbotton8lbl", &ControlState::CADbotton, Kept::Right},
+    {"CADbotton8lbl", &ControlState::CADbottom, Kept::Right},
 };
 
 // The designed box, the part inside the window only (one starts left of it).
@@ -143,7 +143,7 @@ TEST_F(EdgeLabelAtTheWindowsEdge, WrapsTheUnitBelowTheWholeNumberAndGrowsToShowI
 {
     top->setFont(largestFittingBeside("126.604"));
     top->setText("126.604 ft");
-    fitEdgeLabel(*top);
+    fitEdgeLabel(*top, EdgeSide::Right);
     expectWholeNumber(*top);
     expectKeptSide(*top, Kept::Right);
     EXPECT_EQ(top->geometry().left(), 0);
@@ -152,7 +152,7 @@ TEST_F(EdgeLabelAtTheWindowsEdge, WrapsTheUnitBelowTheWholeNumberAndGrowsToShowI
 
     // A shorter text takes the designed box again.
     top->setText("1 ft");
-    fitEdgeLabel(*top);
+    fitEdgeLabel(*top, EdgeSide::Right);
     EXPECT_EQ(top->geometry(), designed("CADtop8lbl", window.get()));
 }
 
@@ -162,19 +162,19 @@ TEST_F(EdgeLabelAtTheWindowsEdge, KeepsANumberWiderThanTheRoomWholeInsideTheWind
     huge.setPixelSize(40);
     top->setFont(huge);
     top->setText("-12345.678 ft");
-    fitEdgeLabel(*top);
+    fitEdgeLabel(*top, EdgeSide::Right);
     expectWholeNumber(*top);
     EXPECT_EQ(top->geometry().left(), 0);
 }
 
-TEST_F(EdgeLabelAtTheWindowsEdge, LeavesOtherLabelsAsDesigned)
+TEST_F(EdgeLabelsOnTheMainWindow, LeaveTheOtherLabelsAsDesigned)
 {
-    auto* prompt = qobject_cast<QLabel*>(findControl(window.get(), "ConcludingInfoToUser8lbl"));
-    ASSERT_NE(prompt, nullptr);
-    const QRect before = prompt->geometry();
-    prompt->setText(QString(200, 'x'));
-    fitEdgeLabel(*prompt);
-    EXPECT_EQ(prompt->geometry(), before);
+    QLabel& status = label("ConcludingInfoToUser8lbl");
+    const QRect before = status.geometry();
+    front->editor().controls.ConcludingInfo = std::string(200, 'x');
+    QTest::mouseClick(front->findControl("ZoomOut_8cbn"), Qt::LeftButton); // an event that mirrors the state
+    EXPECT_TRUE(status.text().startsWith('x'));
+    EXPECT_EQ(status.geometry(), before);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -135,17 +136,29 @@ TEST_F(Keys, KeysTypedOnAnotherWindowDoNothing)
     EXPECT_FALSE(front->editor().modes.AddingLine);
 }
 
-TEST_F(Keys, EachButtonsToolTipNamesItsKeys)
+// What a tooltip promises, a user can type: every key it names clicks its
+// button (enabled for the test), on a fresh start each.
+TEST_F(Keys, EveryKeyAButtonsToolTipNamesClicksThatButton)
 {
-    const std::pair<const char*, const char*> tips[] = {
-        {"Button1_NewRenameLeft_8cbn", "Key: 1"},
-        {"Button2_SelectAssignUnassignYes_8cbn", "Key: 2"},
-        {"Button3_EditDone_8cbn", "Keys: 3, Return or Enter"},
-        {"Button4_DeleteRightNo_8cbn", "Keys: 4 or Delete"},
-        {"Button_Cancel8cbn", "Key: Esc"},
-    };
-    for (const auto& [control, tip] : tips)
-        EXPECT_EQ(button(control)->toolTip().toStdString(), tip) << control;
+    for (const char* control : {"Button1_NewRenameLeft_8cbn", "Button2_SelectAssignUnassignYes_8cbn",
+                                "Button3_EditDone_8cbn", "Button4_DeleteRightNo_8cbn", "Button_Cancel8cbn"}) {
+        const QString tip = button(control)->toolTip();
+        ASSERT_TRUE(tip.startsWith("Key: ") || tip.startsWith("Keys: ")) << control << ": " << tip.toStdString();
+        const QStringList named = tip.section(": ", 1).split(QRegularExpression(", | or "));
+        for (const QString& key : named) {
+            SCOPED_TRACE(std::string(control) + ", " + key.toStdString());
+            support::StartedFront fresh;
+            auto* target = qobject_cast<QAbstractButton*>(fresh.front->findControl(control));
+            target->setEnabled(true);
+            QSignalSpy clicks(target, &QAbstractButton::clicked);
+            // The keyboard's own label for the key Qt calls Del.
+            const QKeySequence typed(key == "Delete" ? QStringLiteral("Del") : key);
+            ASSERT_FALSE(typed.isEmpty());
+            QTest::keySequence(fresh.front->window("CAD8frm"), typed);
+            QApplication::processEvents();
+            EXPECT_EQ(clicks.count(), 1);
+        }
+    }
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST_F(QtMessageLabel, AFailureWithAPathOf5000CharactersShowsItsReasonAndTheWhol
     const QString shown = prompt().text();
     EXPECT_TRUE(shown.startsWith("Could not write /pppp")) << shown.toStdString();
     EXPECT_TRUE(shown.endsWith(QString::fromStdString(tail))) << shown.toStdString();
-    const int inside = front->window(MainWindowName)->width() - prompt().x();
+    const int inside = front->window(names::MainWindow)->width() - prompt().x();
     EXPECT_LE(prompt().fontMetrics().horizontalAdvance(shown), inside) << "the end is past the window's edge";
 
     click("Button1_NewRenameLeft_8cbn");

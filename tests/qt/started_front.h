@@ -17,8 +17,8 @@ struct StartedFront {
     explicit StartedFront(Services services = {})
     {
         services.timeOfDay = [this] { return clock; };
+        services.exitProgram = [this] { ++ends; };
         front = std::make_unique<Front>(std::move(services));
-        front->onEnd = [this] { ++ends; };
         front->start();
         QApplication::processEvents();
     }

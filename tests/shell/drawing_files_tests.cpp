@@ -8,6 +8,7 @@
 #include "export/cad_import.h"
 #include "model/store_invariants.h"
 #include "shell/drawing_files.h"
+#include "shell/program_end.h"
 #include "shell/undo_commands.h"
 
 #include <functional>
@@ -46,7 +47,7 @@ protected:
             questions.push_back(question);
             return answer;
         };
-        editor.services.endProgram = [this] { ++ended; };
+        editor.services.exitProgram = [this] { ++ended; };
     }
 
     std::vector<Points> drawing() const
@@ -125,7 +126,7 @@ TEST_F(DrawingFiles, WriteWithoutEndingWritesWhatWriteAndEndWritesAndKeepsTheMod
 
         const std::string written = files[ExportPath];
         files.clear();
-        End8cbn_Click(e);
+        WriteAndEndPressed(e);
         EXPECT_EQ(files[ExportPath], written) << "the same bytes as Write && End";
         EXPECT_EQ(ended, 1);
         ended = 0;
@@ -141,7 +142,7 @@ TEST_F(DrawingFiles, AWriteThatFailsSaysWhyInThePromptLineAsWriteAndEndDoes)
     WriteWithoutEnding(editor);
     EXPECT_EQ(editor.controls, expected) << "the status line keeps what it said";
     EXPECT_EQ(ended, 0);
-    End8cbn_Click(editor);
+    WriteAndEndPressed(editor);
     EXPECT_EQ(editor.controls, expected);
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(drawing(), std::vector<Points>{Before});

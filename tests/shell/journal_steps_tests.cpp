@@ -7,6 +7,7 @@
 #include "export/cad_export.h"
 #include "shell/event_boundary.h"
 #include "shell/journal_steps.h"
+#include "shell/program_end.h"
 #include "shell/undo_commands.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ protected:
         editor.services.timeOfDay = [this] { return clock; };
         editor.services.environment = [this](const std::string& name) { return env(vars, name); };
         editor.services.journal = files;
-        editor.services.endProgram = [this] { ++ended; };
+        editor.services.exitProgram = [this] { ++ended; };
         editor.services.writeWholeFile = [](const std::string&, const std::string&) {
             return std::optional<std::string>{};
         };
@@ -281,7 +282,7 @@ TEST_F(Journal, NoStateFolderIsSaidAtTheFirstChangeOnce)
         EXPECT_EQ(editor.controls.ConcludingInfo, "later") << "said once";
         EXPECT_EQ(editor.controls.JournalNotice, c.said) << "and kept in the notice";
         EXPECT_TRUE(files->writes.empty());
-        press(END8cbn_Click);
+        press(EndPressed);
         EXPECT_EQ(files->removals, 0);
     }
 }
@@ -294,14 +295,14 @@ TEST_F(Journal, ACleanEndRemovesTheJournalAndAnyOtherEndLeavesIt)
     editor.services.writeWholeFile = [](const std::string&, const std::string&) {
         return std::optional<std::string>{"No such file or directory"};
     };
-    press(End8cbn_Click);
+    press(WriteAndEndPressed);
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(files->removals, 0) << "the drawing is nowhere else";
 
     editor.services.writeWholeFile = [](const std::string&, const std::string&) {
         return std::optional<std::string>{};
     };
-    press(End8cbn_Click);
+    press(WriteAndEndPressed);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(files->removals, 1);
 }
@@ -310,7 +311,7 @@ TEST_F(Journal, EndRemovesTheJournal)
 {
     start();
     addLine(Line1);
-    press(END8cbn_Click);
+    press(EndPressed);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(files->removals, 1);
 }
@@ -373,7 +374,7 @@ TEST_F(Leftovers, BringingBackReplacesTheDrawingAsOneChangeThenOffersTheNextOne)
     EXPECT_EQ(files->dropped.size(), 1U) << "nothing more to drop";
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1, Line2}));
 
-    press(END8cbn_Click);
+    press(EndPressed);
     EXPECT_EQ(files->removedLeftovers, (std::vector<std::string>{"/s/journal-7-2.csv"}));
 }
 

@@ -51,25 +51,25 @@ TEST_F(MouseInput, AClockPastMidnightLetsTheMoveThrough)
 TEST_F(MouseInput, APressWhileAnotherIsUnansweredIsIgnored)
 {
     Button1Pressed(editor);
-    CAD8pic_mousedown(editor, 1, 0, 10, 10);
+    CAD8pic_mousedown(editor, 1, 10, 10);
     editor.controls.ConcludingInfo = "marker";
-    CAD8pic_mousedown(editor, 2, 0, 20, 20);
+    CAD8pic_mousedown(editor, 2, 20, 20);
     EXPECT_EQ(editor.store.CadLines[1].PointCount, 1);
     EXPECT_EQ(editor.controls.ConcludingInfo, "marker");
     EXPECT_EQ(editor.mouse.MouseButton, 2); // the registers still follow the pointer
     EXPECT_EQ(editor.mouse.MouseX, 20);
 
-    CAD8pic_mouseup(editor, 2, 0, 20, 20);
-    CAD8pic_mousedown(editor, 1, 0, 30, 30);
+    CAD8pic_mouseup(editor, 2, 20, 20);
+    CAD8pic_mousedown(editor, 1, 30, 30);
     EXPECT_EQ(editor.store.CadLines[1].PointCount, 2);
     EXPECT_EQ(editor.controls.ConcludingInfo, "       down   wasMove");
 }
 
 TEST_F(MouseInput, AReleaseNeitherRedrawsNorRecordsItsButton)
 {
-    CAD8pic_mousedown(editor, 1, 0, 10, 10);
+    CAD8pic_mousedown(editor, 1, 10, 10);
     const long before = redraws();
-    CAD8pic_mouseup(editor, 4, 0, 12, 14);
+    CAD8pic_mouseup(editor, 4, 12, 14);
     EXPECT_EQ(redraws(), before);
     EXPECT_EQ(editor.mouse.MouseButton, 1);
     EXPECT_EQ(editor.mouse.MouseX, 12);
@@ -80,10 +80,10 @@ TEST_F(MouseInput, AReleaseNeitherRedrawsNorRecordsItsButton)
 TEST_F(MouseInput, AReleaseThatCannotBeRecordedStillEndsThePress)
 {
     Button1Pressed(editor);
-    CAD8pic_mousedown(editor, 1, 0, 10, 10);
-    EXPECT_THROW(CAD8pic_mouseup(editor, 1, 0, 40000, 10), RuntimeFault);
+    CAD8pic_mousedown(editor, 1, 10, 10);
+    EXPECT_THROW(CAD8pic_mouseup(editor, 1, 40000, 10), RuntimeFault);
     EXPECT_EQ(editor.mouse.MouseState, "MOVE");
-    CAD8pic_mousedown(editor, 1, 0, 30, 30); // answered, not ignored
+    CAD8pic_mousedown(editor, 1, 30, 30); // answered, not ignored
     EXPECT_EQ(editor.store.CadLines[1].PointCount, 2);
 }
 
@@ -98,24 +98,24 @@ TEST_F(MouseInput, AVertexAtTheIntegerLimitKeepsEveryRedrawWorking)
 
 TEST_F(MouseInput, OnlyAWindowMoveThatChangesBothCoordinatesLeavesTheCanvas)
 {
-    Form_MouseMove(editor, 0, 0, 40, 50); // never over the canvas yet: nothing but the registers
+    Form_MouseMove(editor, 0, 40, 50); // never over the canvas yet: nothing but the registers
     EXPECT_EQ(editor.controls.ConcludingInfo, "Concluding info  for user...");
     move(100, 100);
     clock += 1;
     const long before = redraws();
-    Form_MouseMove(editor, 0, 0, 40, 60); // same x as the last recorded window position
-    Form_MouseMove(editor, 0, 0, 45, 50); // same y
+    Form_MouseMove(editor, 0, 40, 60); // same x as the last recorded window position
+    Form_MouseMove(editor, 0, 45, 50); // same y
     EXPECT_EQ(editor.mouse.MouseSurface, "PIC");
     EXPECT_EQ(redraws(), before);
     EXPECT_EQ(editor.controls.ConcludingInfo, "  Move ");
 
-    Form_MouseMove(editor, 0, 0, 46, 51);
+    Form_MouseMove(editor, 0, 46, 51);
     EXPECT_EQ(editor.mouse.MouseSurface, "FORM");
     EXPECT_EQ(redraws(), before + 1);
     EXPECT_EQ(editor.controls.ConcludingInfo, "---off--");
 
     clock += 1;
-    Form_MouseMove(editor, 0, 0, 47, 52); // already off the canvas
+    Form_MouseMove(editor, 0, 47, 52); // already off the canvas
     EXPECT_EQ(redraws(), before + 1);
 }
 
@@ -137,7 +137,7 @@ TEST_F(MouseInput, ADraggedVertexFollowsPacedMovesButNeverTheWindowCoordinates)
     EXPECT_EQ(lineVertices(1)[1], (std::pair<int, int>{210, 140}));
 
     clock += 1;
-    Form_MouseMove(editor, 0, 0, 500, 20); // the leaving move redraws only
+    Form_MouseMove(editor, 0, 500, 20); // the leaving move redraws only
     EXPECT_EQ(lineVertices(1)[1], (std::pair<int, int>{210, 140}));
 }
 

@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "shell/program_end.h"
 
 #include "editor_fixture.h"
 
@@ -23,7 +23,7 @@ protected:
             ++writes;
             return writeResult;
         };
-        editor.services.endProgram = [this] { ++ended; };
+        editor.services.exitProgram = [this] { ++ended; };
         addLine({{120, 45}, {300, 60}});
     }
 
@@ -35,7 +35,7 @@ protected:
 TEST_F(ProgramEnd, WriteAndEndEndsOnlyOnceTheFileIsWrittenAndSaysWhyNot)
 {
     writeResult = "Permission denied";
-    End8cbn_Click(editor);
+    WriteAndEndPressed(editor);
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(editor.controls.UserMustSee,
@@ -43,7 +43,7 @@ TEST_F(ProgramEnd, WriteAndEndEndsOnlyOnceTheFileIsWrittenAndSaysWhyNot)
     EXPECT_EQ(lineVertices(1), (support::Points{{120, 45}, {300, 60}}));
 
     writeResult.reset();
-    End8cbn_Click(editor);
+    WriteAndEndPressed(editor);
     EXPECT_EQ(writes, 2);
     EXPECT_EQ(ended, 1);
 }
@@ -51,7 +51,7 @@ TEST_F(ProgramEnd, WriteAndEndEndsOnlyOnceTheFileIsWrittenAndSaysWhyNot)
 TEST_F(ProgramEnd, EndLeavesAtOnceWithoutWriting)
 {
     const std::string prompt = editor.controls.UserMustSee;
-    END8cbn_Click(editor);
+    EndPressed(editor);
     EXPECT_EQ(writes, 0);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(editor.controls.UserMustSee, prompt);

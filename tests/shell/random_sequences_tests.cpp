@@ -9,6 +9,7 @@
 #include "recording_canvas.h"
 
 #include "export/cad_export.h"
+#include "forms/control_names.h"
 #include "forms/key_bindings.h"
 #include "model/line_edit.h"
 #include "model/line_search.h"
@@ -17,6 +18,7 @@
 #include "shell/event_boundary.h"
 #include "shell/limit_messages.h"
 #include "shell/mouse_input.h"
+#include "shell/program_end.h"
 #include "shell/startup.h"
 #include "shell/undo_commands.h"
 #include "shell/view_commands.h"
@@ -158,10 +160,16 @@ std::vector<Control> keyedControls()
         throw std::logic_error("a key for an unknown control");
     };
     std::vector<Control> out;
-    for (const ButtonKeys& b : mainWindowButtonKeys())
-        out.insert(out.end(), b.keys.size(), controlNamed(b.control));
-    out.insert(out.end(), undoKeys().size(), Control::Undo);
-    out.insert(out.end(), redoKeys().size(), Control::Redo);
+    for (const KeyBinding& row : keyTable()) {
+        if (row.window != names::MainWindow)
+            continue;
+        if (row.command == KeyCommand::ClickButton)
+            out.insert(out.end(), row.keys.size(), controlNamed(row.button));
+        else if (row.command == KeyCommand::Undo)
+            out.insert(out.end(), row.keys.size(), Control::Undo);
+        else if (row.command == KeyCommand::Redo)
+            out.insert(out.end(), row.keys.size(), Control::Redo);
+    }
     return out;
 }
 
@@ -187,7 +195,7 @@ public:
             offered_.push_back(content);
             return std::optional<std::string>("the disk is full");
         };
-        editor.services.endProgram = [this] { ++endCalls_; };
+        editor.services.exitProgram = [this] { ++endCalls_; };
         StartUpSequence(editor);
         lastExport_ = exportText();
     }
@@ -274,10 +282,10 @@ public:
         const auto f = [](double v) { return static_cast<Single>(v); };
         const bool clean = handleEvent(editor, [&] {
             switch (s.kind) {
-            case Kind::CanvasMove: CAD8pic_mousemove(editor, i(s.buttons), 0, f(s.x), f(s.y)); break;
-            case Kind::CanvasDown: CAD8pic_mousedown(editor, i(s.buttons), 0, f(s.x), f(s.y)); break;
-            case Kind::CanvasUp: CAD8pic_mouseup(editor, i(s.buttons), 0, f(s.x), f(s.y)); break;
-            case Kind::FormMove: Form_MouseMove(editor, i(s.buttons), 0, f(s.x), f(s.y)); break;
+            case Kind::CanvasMove: CAD8pic_mousemove(editor, i(s.buttons), f(s.x), f(s.y)); break;
+            case Kind::CanvasDown: CAD8pic_mousedown(editor, i(s.buttons), f(s.x), f(s.y)); break;
+            case Kind::CanvasUp: CAD8pic_mouseup(editor, i(s.buttons), f(s.x), f(s.y)); break;
+            case Kind::FormMove: Form_MouseMove(editor, i(s.buttons), f(s.x), f(s.y)); break;
             case Kind::Click: press(s.control); break;
             case Kind::Clock: centis_ = std::max(0LL, centis_ + std::llround(s.seconds * 100)); break;
             }
@@ -435,8 +443,8 @@ private:
         case Control::Button3: Button3Pressed(editor); break;
         case Control::Button4: Button4Pressed(editor); break;
         case Control::Cancel: CancelPressed(editor); break;
-        case Control::ZoomIn: zoomInBox_8cbn_Click(editor); break;
-        case Control::WriteAndEnd: End8cbn_Click(editor); break;
+        case Control::ZoomIn: ZoomInBoxPressed(editor); break;
+        case Control::WriteAndEnd: WriteAndEndPressed(editor); break;
         case Control::Undo: UndoPressed(editor); break;
         case Control::Redo: RedoPressed(editor); break;
         }

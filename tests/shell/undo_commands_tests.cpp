@@ -281,7 +281,7 @@ TEST_F(Undo, ALineTakenWithItsLastVertexComesBackAtItsPlace)
 TEST_F(Undo, AZoomIsNotAChange)
 {
     addLine(Line1);
-    zoomInBox_8cbn_Click(editor);
+    ZoomInBoxPressed(editor);
     tap(300, 200);
     UndoPressed(editor);
     EXPECT_EQ(drawing(), std::vector<Points>{}) << "the line was the last change";

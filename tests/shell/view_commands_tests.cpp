@@ -37,14 +37,14 @@ protected:
 
     void zoomOnce()
     {
-        zoomInBox_8cbn_Click(editor);
+        ZoomInBoxPressed(editor);
         canvasClick(1);
     }
 
     Labels labels() const
     {
         const ControlState& c = editor.controls;
-        return {c.CADleft, c.CADright, c.CADtop, c.CADbotton};
+        return {c.CADleft, c.CADright, c.CADtop, c.CADbottom};
     }
 
     support::RecordingCanvas canvas{800, 400};
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(ZoomBox, OnePressThenTwoLeftClicksZoomsOnce)
 {
-    zoomInBox_8cbn_Click(editor);
+    ZoomInBoxPressed(editor);
     EXPECT_TRUE(editor.zoom.ZoomArmed);
 
     canvasClick(1);
@@ -72,7 +72,7 @@ TEST_F(ZoomBox, RightClickDisarmsOtherButtonsKeepItArmedAndNoneZooms)
     } cases[] = {{2, false}, {4, true}, {3, true}, {0, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE("button " + std::to_string(c.button));
-        zoomInBox_8cbn_Click(editor);
+        ZoomInBoxPressed(editor);
         canvasClick(c.button);
         EXPECT_EQ(editor.zoom.ZoomArmed, c.staysArmed);
         EXPECT_EQ(labels(), StartUpLabels);
@@ -98,9 +98,9 @@ TEST_F(ZoomBox, FifthZoomIsRefusedWithAMessageAndChangesNothing)
 
 TEST_F(ZoomBox, ZoomOutChangesNothing)
 {
-    zoomInBox_8cbn_Click(editor);
+    ZoomInBoxPressed(editor);
     const ControlState controls = editor.controls;
-    ZoomOut_8cbn_Click(editor);
+    ZoomOutPressed(editor);
     EXPECT_TRUE(editor.zoom.ZoomArmed);
     EXPECT_EQ(editor.controls, controls);
     EXPECT_EQ(labels(), StartUpLabels);

@@ -11,13 +11,13 @@ namespace vrex::support {
 inline void tap(Editor& editor, double x, double y, int button = 1)
 {
     const auto b = static_cast<Integer>(button);
-    CAD8pic_mousedown(editor, b, 0, static_cast<Single>(x), static_cast<Single>(y));
-    CAD8pic_mouseup(editor, b, 0, static_cast<Single>(x), static_cast<Single>(y));
+    CAD8pic_mousedown(editor, b, static_cast<Single>(x), static_cast<Single>(y));
+    CAD8pic_mouseup(editor, b, static_cast<Single>(x), static_cast<Single>(y));
 }
 
 inline void move(Editor& editor, double x, double y, int buttons = 0)
 {
-    CAD8pic_mousemove(editor, static_cast<Integer>(buttons), 0, static_cast<Single>(x), static_cast<Single>(y));
+    CAD8pic_mousemove(editor, static_cast<Integer>(buttons), static_cast<Single>(x), static_cast<Single>(y));
 }
 
 } // namespace vrex::support
