@@ -1,6 +1,7 @@
 #include "export/cad_export.h"
 
 #include "drawing_builder.h"
+#include "fake_environment.h"
 #include "file_bytes.h"
 #include "model/store_invariants.h"
 
@@ -155,12 +156,7 @@ TEST(CadExportPath, ProfileFolderFirstThenTheDesktopsDocumentsFolder)
         SCOPED_TRACE(c.path);
         Services services;
         services.windowsPaths = c.windows;
-        services.environment = [&c](const std::string& name) -> std::optional<std::string> {
-            const auto it = c.environment.find(name);
-            if (it == c.environment.end())
-                return std::nullopt;
-            return it->second;
-        };
+        services.environment = support::environmentOf(c.environment);
         services.documentsFolder = [&c] { return c.documents; };
         EXPECT_EQ(cadExportPath(services), c.path);
     }
@@ -170,11 +166,7 @@ class CadExportWrite : public ::testing::Test {
 protected:
     CadExportWrite()
     {
-        services.environment = [](const std::string& name) -> std::optional<std::string> {
-            if (name == "HOME")
-                return "/home/ann";
-            return std::nullopt;
-        };
+        services.environment = support::environmentOf({{"HOME", "/home/ann"}});
         services.writeWholeFile = [this](const std::string& path, const std::string& text) {
             writes.emplace_back(path, text);
             return writeResult;

@@ -2,10 +2,12 @@
 // looked up by name must be the only one of that name, every position must
 // land on a whole pixel, and nothing built on the main window may be hidden.
 
+#include "forms/key_bindings.h"
 #include "forms/layout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -36,13 +38,27 @@ TEST(WindowLayouts, EveryPositionAndSizeIsAWholeNumberOfPixels)
     }
 }
 
-TEST(WindowLayouts, EachWindowHoldsTheControlsItIsDesignedWith)
+// A key whose window or button the tables lack would be dead: the program
+// finds both by these names.
+TEST(WindowLayouts, EveryWindowAndButtonTheKeysNameIsLaidOut)
 {
-    const std::pair<const WindowLayout&, std::size_t> cases[] = {
-        {crossSectionLayout(), 85}, {mapLayout(), 32}, {listLayout(), 3}, {renameLayout(), 6}, {infoLayout(), 7},
+    const auto layoutNamed = [](std::string_view name) -> const WindowLayout* {
+        for (const WindowLayout* layout : allWindowLayouts())
+            if (layout->name == name)
+                return layout;
+        return nullptr;
     };
-    for (const auto& [layout, count] : cases)
-        EXPECT_EQ(layout.controls.size(), count) << layout.name;
+    for (const KeyBinding& row : keyTable()) {
+        const WindowLayout* window = layoutNamed(row.window);
+        ASSERT_NE(window, nullptr) << row.window;
+        if (row.command != KeyCommand::ClickButton)
+            continue;
+        const auto& controls = window->controls;
+        const auto button = std::find_if(controls.begin(), controls.end(),
+                                         [&](const ControlLayout& c) { return c.name == row.button; });
+        ASSERT_NE(button, controls.end()) << row.button << " in " << row.window;
+        EXPECT_EQ(button->kind, ControlKind::CommandButton) << row.button;
+    }
 }
 
 TEST(WindowLayouts, EveryControlOfTheMainWindowIsAtLeastPartlyInsideItsClientArea)

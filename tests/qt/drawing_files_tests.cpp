@@ -3,6 +3,7 @@
 // file chosen in the dialog read in as the drawing and taken back by Ctrl+Z,
 // and files that are not export files refused without waiting on them.
 
+#include "fake_environment.h"
 #include "started_front.h"
 
 #include "export/cad_export.h"
@@ -51,11 +52,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(QString::fromStdString(documents)));
         exportPath = documents + separator + "Vrex-CAD-float.csv";
         Services services = makePlatformServices();
-        services.environment = [this](const std::string& name) -> std::optional<std::string> {
-            if (name == "USERPROFILE")
-                return profileFolder();
-            return std::nullopt;
-        };
+        services.environment = vrex::support::environmentOf({{"USERPROFILE", profileFolder()}});
         services.chooseFileToOpen = [this](const FileQuestion& question) {
             questions.push_back(question);
             return answer;

@@ -4,6 +4,7 @@
 // room: a real full file system (a small tmpfs, which needs root) and a
 // file-size limit (any user).
 
+#include "fake_environment.h"
 #include "started_front.h"
 
 #include "export/cad_export.h"
@@ -63,11 +64,7 @@ protected:
     {
         Services services = makePlatformServices();
         const std::string folder = profile.path().toStdString();
-        services.environment = [folder](const std::string& name) -> std::optional<std::string> {
-            if (name == "USERPROFILE")
-                return folder;
-            return std::nullopt;
-        };
+        services.environment = vrex::support::environmentOf({{"USERPROFILE", folder}});
         started.emplace(std::move(services));
     }
 

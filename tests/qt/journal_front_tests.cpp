@@ -6,6 +6,7 @@
 // real program already running for the same user; otherwise a journal of
 // this process stands for it.
 
+#include "fake_environment.h"
 #include "started_front.h"
 
 #include "export/cad_export.h"
@@ -37,12 +38,7 @@ protected:
     {
         Services s;
         s.windowsPaths = makePlatformServices().windowsPaths; // the journal's folder as this system names it
-        s.environment = [this](const std::string& name) -> std::optional<std::string> {
-            const auto found = vars.find(name);
-            if (found == vars.end())
-                return std::nullopt;
-            return found->second;
-        };
+        s.environment = vrex::support::environmentReading(vars);
         s.journal = makeDiskJournal();
         return s;
     }

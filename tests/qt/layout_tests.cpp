@@ -10,7 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
@@ -102,26 +102,30 @@ QString expectedText(const ControlLayout& c)
     return text;
 }
 
-// A family without the " [foundry]" the font system adds where several
-// foundries make a face of that name.
-QString bareFamily(const QString& family) { return family.section(" [", 0, 0); }
+// The metric match of the designed face that the program depends on.
+const QString MetricMatch = QStringLiteral("Liberation Sans");
 
-// The face a control asking for the designed face gets: the first installed
-// of it and its metric look-alikes, whatever foundry each is listed with,
-// else the platform's sans serif.
-QString expectedFace(const QString& designed, double size, bool bold)
+bool installed(const QString& family)
 {
-    const QStringList installed = QFontDatabase::families();
-    for (const QString& face : {designed, QString("Microsoft Sans Serif"), QString("Arial"), QString("Liberation Sans"),
-                                QString("Nimbus Sans")})
-        for (const QString& listed : installed)
-            if (bareFamily(listed).compare(face, Qt::CaseInsensitive) == 0)
-                return bareFamily(listed);
-    QFont fallback;
-    fallback.setStyleHint(QFont::SansSerif);
-    fallback.setPointSizeF(size);
-    fallback.setBold(bold);
-    return bareFamily(QFontInfo(fallback).family());
+    for (const QString& listed : QFontDatabase::families())
+        if (listed.section(" [", 0, 0).compare(family, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Text in a control asking for the designed face is laid out with the widths
+// the forms were designed for: those of the metric match, whatever foundry
+// the font system lists it with, and never those of the platform's fallback.
+void expectDesignedWidths(const QWidget& control, const ControlLayout& c)
+{
+    if (!installed(MetricMatch) || installed(qs(c.fontName)))
+        return; // the designed face itself, or no match to compare with
+    QFont match(MetricMatch);
+    match.setPointSizeF(c.fontSize);
+    match.setBold(c.bold);
+    const QString sample = QStringLiteral("Generating a new Line - click to add line points 0123456789");
+    EXPECT_DOUBLE_EQ(QFontMetricsF(control.font()).horizontalAdvance(sample),
+                     QFontMetricsF(match).horizontalAdvance(sample));
 }
 
 TEST(FormBuilder, EveryWindowHoldsEveryControlOfItsTableAsDesigned)
@@ -194,8 +198,7 @@ TEST(FormBuilder, EveryWindowHoldsEveryControlOfItsTableAsDesigned)
             if (!c.fontName.empty()) {
                 EXPECT_DOUBLE_EQ(w->font().pointSizeF(), c.fontSize);
                 EXPECT_EQ(w->font().bold(), c.bold);
-                EXPECT_EQ(bareFamily(QFontInfo(w->font()).family()).toLower(),
-                          expectedFace(qs(c.fontName), c.fontSize, c.bold).toLower());
+                expectDesignedWidths(*w, c);
             }
         }
         if (canvas) {

@@ -2,6 +2,7 @@
 // line: the message is shortened in its middle to the part of the line inside
 // the window, and the tooltip holds it whole.
 
+#include "fake_environment.h"
 #include "started_front.h"
 
 #include "forms/layout.h"
@@ -23,11 +24,7 @@ using vrex::support::wordsFor;
 Services profileAt(const std::string& profile)
 {
     Services services = makePlatformServices();
-    services.environment = [profile](const std::string& name) -> std::optional<std::string> {
-        if (name == "USERPROFILE")
-            return profile;
-        return std::nullopt;
-    };
+    services.environment = vrex::support::environmentOf({{"USERPROFILE", profile}});
     return services;
 }
 

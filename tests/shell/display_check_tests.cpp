@@ -1,6 +1,8 @@
 // Before the toolkit starts: a display named by any of the three variables
 // lets it start; none, or only empty values, is said plainly.
 
+#include "fake_environment.h"
+
 #include "shell/display_check.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +29,7 @@ TEST(DisplayCheck, ADisplayNamedByAnyVariableLetsTheProgramStart)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Services services;
-        services.environment = [&c](const std::string& name) -> std::optional<std::string> {
-            const auto it = c.environment.find(name);
-            return it == c.environment.end() ? std::nullopt : std::optional<std::string>(it->second);
-        };
+        services.environment = support::environmentOf(c.environment);
         const std::optional<std::string> message = NoDisplayMessage(services);
         EXPECT_EQ(!message, c.found);
         if (message) {

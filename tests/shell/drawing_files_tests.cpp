@@ -3,6 +3,7 @@
 // and that Undo takes an opening back.
 
 #include "editor_fixture.h"
+#include "fake_environment.h"
 
 #include "export/cad_export.h"
 #include "export/cad_import.h"
@@ -26,11 +27,7 @@ class DrawingFiles : public support::EditorTest {
 protected:
     DrawingFiles()
     {
-        editor.services.environment = [](const std::string& name) -> std::optional<std::string> {
-            if (name == "HOME")
-                return "/home/ann";
-            return std::nullopt;
-        };
+        editor.services.environment = support::environmentOf({{"HOME", "/home/ann"}});
         editor.services.writeWholeFile = [this](const std::string& path, const std::string& content) {
             if (!writeFailure)
                 files[path] = content;

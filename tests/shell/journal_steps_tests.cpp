@@ -3,6 +3,7 @@
 // what a clean end removes. The files are a fake that records its calls.
 
 #include "editor_fixture.h"
+#include "fake_environment.h"
 
 #include "export/cad_export.h"
 #include "shell/event_boundary.h"
@@ -57,14 +58,6 @@ std::string exportOf(const std::vector<Points>& lines)
     return buildCadExportText(store);
 }
 
-std::optional<std::string> env(const std::map<std::string, std::string>& vars, const std::string& name)
-{
-    const auto found = vars.find(name);
-    if (found == vars.end())
-        return std::nullopt;
-    return found->second;
-}
-
 //  line 1: (100,100)-----(200,150)-----(300,120)
 const Points Line1 = {{100, 100}, {200, 150}, {300, 120}};
 //  line 2: (400,300)-----(500,350)
@@ -81,7 +74,7 @@ protected:
     {
         editor = Editor{canvas};
         editor.services.timeOfDay = [this] { return clock; };
-        editor.services.environment = [this](const std::string& name) { return env(vars, name); };
+        editor.services.environment = support::environmentReading(vars);
         editor.services.journal = files;
         editor.services.exitProgram = [this] { ++ended; };
         editor.services.writeWholeFile = [](const std::string&, const std::string&) {
@@ -155,7 +148,7 @@ TEST(JournalFolder, FollowsTheStateFolderOfTheSystem)
     };
     for (const Case& c : cases) {
         Services services;
-        services.environment = [&](const std::string& name) { return env(c.vars, name); };
+        services.environment = support::environmentOf(c.vars);
         services.windowsPaths = c.windows;
         EXPECT_EQ(journalFolder(services), c.folder) << (c.folder ? *c.folder : "(none)");
     }

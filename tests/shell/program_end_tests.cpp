@@ -1,6 +1,7 @@
 #include "shell/program_end.h"
 
 #include "editor_fixture.h"
+#include "fake_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,7 @@ class ProgramEnd : public support::EditorTest {
 protected:
     ProgramEnd()
     {
-        editor.services.environment = [](const std::string& name) -> std::optional<std::string> {
-            if (name == "HOME")
-                return "/home/ann";
-            return std::nullopt;
-        };
+        editor.services.environment = support::environmentOf({{"HOME", "/home/ann"}});
         editor.services.writeWholeFile = [this](const std::string&, const std::string&) {
             ++writes;
             return writeResult;

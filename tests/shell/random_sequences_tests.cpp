@@ -5,6 +5,7 @@
 // picked up, to the pointer.
 
 #include "export_reader.h"
+#include "fake_environment.h"
 #include "random_events.h"
 #include "recording_canvas.h"
 
@@ -185,11 +186,7 @@ public:
     Session()
     {
         editor.services.timeOfDay = [this] { return static_cast<double>(centis_) / 100.0; };
-        editor.services.environment = [](const std::string& name) -> std::optional<std::string> {
-            if (name == "USERPROFILE")
-                return std::string("C:\\Users\\surveyor");
-            return std::nullopt;
-        };
+        editor.services.environment = support::environmentOf({{"USERPROFILE", "C:\\Users\\surveyor"}});
         editor.services.windowsPaths = true;
         editor.services.writeWholeFile = [this](const std::string&, const std::string& content) {
             offered_.push_back(content);

@@ -1,3 +1,8 @@
+// A second reader of the export file, written apart from the program's own
+// (export/cad_import) on purpose: a test that read the writer's output with
+// the program's reader would pass on a fault the two share. Keep it
+// independent; do not call into export/ from here.
+
 #include "export_reader.h"
 
 #include <optional>
