@@ -45,19 +45,18 @@ bench: deps
 
 # 64-bit Windows, cross-compiled with MinGW-w64 into build-windows/; the
 # program with what it needs gathered in build-windows/vrex-graphics/. Qt for
-# MinGW comes from the tarball beside the project (see README), unpacked into
+# MinGW comes from the tarball beside the project (docs/windows.md), unpacked into
 # the build tree.
 WINDOWS_BUILD := build-windows
-# Beside the project, else in the build machines' shared folder.
-QT_MINGW_NAME := shared/windows/qt6.4.2-mingw64.tar.xz
-QT_MINGW_TARBALL ?= $(firstword $(wildcard ../$(QT_MINGW_NAME) /work/$(QT_MINGW_NAME)) ../$(QT_MINGW_NAME))
+# Beside the project, unless QT_MINGW_TARBALL names another.
+QT_MINGW_TARBALL ?= ../shared/windows/qt6.4.2-mingw64.tar.xz
 
 windows-deps:
 	tools/install-deps.sh windows
 
 windows: windows-deps
 	@[ -f $(WINDOWS_BUILD)/qt6-mingw64/bin/Qt6Core.dll ] || { \
-	  [ -f $(QT_MINGW_TARBALL) ] || { echo "No Qt for MinGW at $(QT_MINGW_TARBALL): see README, Windows" >&2; exit 1; }; \
+	  [ -f $(QT_MINGW_TARBALL) ] || { echo "No Qt for MinGW at $(QT_MINGW_TARBALL): see docs/windows.md" >&2; exit 1; }; \
 	  mkdir -p $(WINDOWS_BUILD) && tar -C $(WINDOWS_BUILD) -xf $(QT_MINGW_TARBALL); }
 	@[ -f $(WINDOWS_BUILD)/build.ninja ] || cmake --preset windows
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
