@@ -101,10 +101,27 @@ public:
     std::variant<PolylineStore, ImportRefusal> read()
     {
         if (!readHeader() || !readLines() || !readRest())
-            return std::move(refusal_);
+            return refusal_; // kept for wholeLines()
         // NewLine selects the line it opens; a drawing just read selects nothing.
         store_.SelectedLine = 0;
         return std::move(store_);
+    }
+
+    // After read() refused: the lines read whole before the refusal, copied
+    // into a fresh store so that the line cut short leaves nothing behind.
+    PartialDrawing wholeLines() const
+    {
+        PartialDrawing partial{{}, wholeLines_, declaredLines_, refusal_};
+        for (int i = 1; i <= wholeLines_; ++i) {
+            NewLine(partial.store);
+            const CadLine& line = store_.CadLines[i];
+            for (int j = 1; j <= line.PointCount; ++j) {
+                const CadPoint& p = store_.CadPoints[line.PointIds[j]];
+                AppendPoint(partial.store, Vertex{p.X, p.Y});
+            }
+        }
+        partial.store.SelectedLine = 0;
+        return partial;
     }
 
 private:
@@ -212,6 +229,7 @@ private:
         if (*end != r::LineEnd)
             return refuse("expected the end of " + line + ", " + quoted(r::LineEnd));
         vertices_ += declaredPoints;
+        wholeLines_ = i;
         return true;
     }
 
@@ -282,10 +300,34 @@ private:
     int declaredLines_ = 0;
     int declaredAt_ = 0;
     int vertices_ = 0;
+    int wholeLines_ = 0;
 };
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view withoutByteOrderMark(std::string_view text)
+{
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
+    return text;
+}
 
 } // namespace
 
-std::variant<PolylineStore, ImportRefusal> readCadExportText(std::string_view text) { return Reader(text).read(); }
+std::variant<PolylineStore, ImportRefusal> readCadExportText(std::string_view text)
+{
+    return Reader(withoutByteOrderMark(text)).read();
+}
+
+PartialDrawing readWholeLinesOf(std::string_view text)
+{
+    Reader reader(withoutByteOrderMark(text));
+    std::variant<PolylineStore, ImportRefusal> read = reader.read();
+    if (auto* store = std::get_if<PolylineStore>(&read)) {
+        const int lines = store->CadLineCount;
+        return PartialDrawing{std::move(*store), lines, lines, {}};
+    }
+    return reader.wholeLines();
+}
 
 } // namespace vrex

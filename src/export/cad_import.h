@@ -28,6 +28,18 @@ inline constexpr std::size_t MaxCadExportBytes = 64 * 1024;
 // the file's lines, in order, on pool slots 1, 2, 3, ..., every register 0.
 // Anything else, including a drawing beyond the limits or a group, is refused
 // at its first wrong record, and no drawing is given.
+// A UTF-8 byte-order mark before the first record is skipped: an editor
+// that adds one leaves the file as it reads.
 std::variant<PolylineStore, ImportRefusal> readCadExportText(std::string_view text);
+
+// What a text readCadExportText refuses still holds: its whole lines before
+// the first wrong record (a journal cut short by a full disk or a power cut).
+struct PartialDrawing {
+    PolylineStore store; // those lines, as readCadExportText would give them
+    int linesRead = 0;
+    int linesDeclared = 0; // as its header announces; 0 when the header is wrong
+    ImportRefusal refusal; // the first wrong record
+};
+PartialDrawing readWholeLinesOf(std::string_view text);
 
 } // namespace vrex

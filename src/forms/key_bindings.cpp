@@ -18,6 +18,7 @@ constexpr std::string_view WriteKeys[] = {"Ctrl+S"};
 constexpr std::string_view OpenKeys[] = {"Ctrl+O"};
 constexpr std::string_view BringBackKeys[] = {"Ctrl+R"};
 constexpr std::string_view DropLeftoverKeys[] = {"Ctrl+D"};
+constexpr std::string_view QuitKeys[] = {"Ctrl+Q"};
 
 using enum KeyCommand;
 
@@ -35,6 +36,9 @@ constexpr KeyBinding KeyTable[] = {
     {names::MainWindow, Open, {}, OpenKeys},
     {names::MainWindow, BringBack, {}, BringBackKeys},
     {names::MainWindow, DropLeftover, {}, DropLeftoverKeys},
+    // Ends as END does, from either window that holds a way out.
+    {names::MainWindow, Quit, {}, QuitKeys},
+    {names::CrossSectionWindow, Quit, {}, QuitKeys},
 };
 
 } // namespace

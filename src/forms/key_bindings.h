@@ -19,6 +19,7 @@ enum class KeyCommand {
     Open,
     BringBack,
     DropLeftover,
+    Quit,
 };
 
 struct KeyBinding {

@@ -3,6 +3,7 @@
 #include "forms/control_names.h"
 #include "qt/key_wiring.h"
 #include "qt/light_palette.h"
+#include "shell/control_table.h"
 #include "shell/drawing_files.h"
 #include "shell/event_boundary.h"
 #include "shell/journal_steps.h"
@@ -59,6 +60,10 @@ Front::Front(vrex::Services services)
         services.journal->writeFailed = [this](const std::string& reason) {
             QMetaObject::invokeMethod(
                 this, [this, reason] { run([&] { JournalNotWritten(*editor_, reason); }); }, Qt::QueuedConnection);
+        };
+        services.journal->writeRecovered = [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { run([&] { JournalWriteRecovered(*editor_); }); }, Qt::QueuedConnection);
         };
     }
     editor_ = std::make_unique<vrex::Editor>(*canvas_, std::move(services));
@@ -134,12 +139,14 @@ void Front::closeWindows()
 
 bool Front::eventFilter(QObject* watched, QEvent* event)
 {
-    // The windows without a close box stay open whatever asks them to close:
-    // the main window and the cross-section panel hold the only exits.
+    // The windows without a close box do not just close: the core decides
+    // what a close request on each does (the main window's ends the program).
     if (event->type() == QEvent::Close) {
         const WindowLayout* layout = windows_.layoutOf(watched);
         if (layout && layout->border == WindowBorder::FixedNoControlBox) {
             event->ignore();
+            if (const Handler handler = closeRequestHandler(layout->name))
+                run([&] { handler(*editor_); });
             return true;
         }
     }

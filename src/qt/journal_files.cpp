@@ -1,5 +1,6 @@
 #include "qt/journal_files.h"
 
+#include "export/cad_import.h"
 #include "qt/journal_system.h"
 #include "qt/platform_services.h"
 
@@ -20,8 +21,8 @@ namespace {
 constexpr const char* Prefix = "journal-";
 constexpr const char* JournalSuffix = ".csv";
 constexpr const char* LockSuffix = ".lock";
-// Far beyond any export this program writes; a larger file is not read whole.
-constexpr std::size_t MostBytesRead = 1 << 20;
+// Before JournalSuffix: a journal END kept on purpose.
+constexpr const char* KeptMark = ".kept";
 
 bool endsWith(const std::string& s, const std::string& end) { return s.size() >= end.size() && s.ends_with(end); }
 
@@ -98,32 +99,75 @@ void DiskJournal::scan()
         }
         if (!endsWith(name, JournalSuffix))
             continue;
+        // Whether a running copy holds it: asked, not held, since only the
+        // one offered is held.
         const sys::TakenLock taken = sys::takeLock(lockOf(path));
+        sys::closeLock(taken.lock);
         if (taken.heldElsewhere) {
             anotherCopy_ = true; // a running copy's own journal
             continue;
         }
-        FileStart content = readFileStart(path, MostBytesRead);
         const std::optional<std::int64_t> changed = sys::changedAt(path);
-        if (!content.bytes || !changed) {
-            sys::closeLock(taken.lock);
+        if (!changed)
             continue;
-        }
-        heldLocks_[path] = taken.lock; // NoLock: its lock is gone, nobody can hold it
-        const QString when =
-            QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(*changed / 1'000'000)).toString("yyyy-MM-dd HH:mm");
-        found.push_back(Found{{path, std::move(*content.bytes), when.toStdString()}, *changed});
+        const bool kept = endsWith(name, std::string(KeptMark) + JournalSuffix);
+        found.push_back(Found{{path, {}, kept}, *changed});
     }
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         if (a.changed != b.changed)
             return a.changed > b.changed;
         return a.leftover.path > b.leftover.path;
     });
-    for (Found& f : found)
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        Found& f = found[i];
+        if (i >= static_cast<std::size_t>(vrex::KeptLeftovers)) {
+            sys::removeFile(f.leftover.path);
+            sys::removeFile(lockOf(f.leftover.path));
+            ++removed_;
+            continue;
+        }
+        const QString when =
+            QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(f.changed / 1'000'000)).toString("yyyy-MM-dd HH:mm");
+        f.leftover.changedAt = when.toStdString();
         found_.push_back(std::move(f.leftover));
+    }
 }
 
 std::vector<vrex::JournalLeftover> DiskJournal::leftovers() { return std::move(found_); }
+
+bool DiskJournal::claim(const std::string& path)
+{
+    if (heldLocks_.contains(path))
+        return true;
+    const std::string lock = lockOf(path);
+    sys::TakenLock taken = sys::takeLock(lock);
+    if (taken.heldElsewhere)
+        return false;
+    if (taken.lock == sys::NoLock) {
+        // No lock file (END kept it, or its run lost it): made, locked
+        // before it has its name, so that one copy alone offers it.
+        const std::optional<sys::NewLock> made = sys::createLock(lock);
+        if (!made) {
+            taken = sys::takeLock(lock); // another copy made it first
+            if (taken.heldElsewhere)
+                return false;
+        } else {
+            taken.lock = made->lock; // NoLock when it cannot be made: offered unheld
+        }
+    }
+    heldLocks_[path] = taken.lock;
+    return true;
+}
+
+vrex::FileStart DiskJournal::read(const std::string& path)
+{
+    vrex::FileStart start = readFileStart(path, vrex::MaxCadExportBytes);
+    if (start.bytes && start.bytes->size() > vrex::MaxCadExportBytes)
+        return {std::nullopt, "larger than any drawing's journal"};
+    if (start.bytes)
+        start.bytes->shrink_to_fit(); // the reader's buffer is as large as the largest drawing
+    return start;
+}
 
 void DiskJournal::write(const std::string& content)
 {
@@ -155,7 +199,10 @@ void DiskJournal::writerLoop()
         const std::optional<std::string> failure = writeWholeFile(journalPath_, content);
         if (failure)
             writeFailed(*failure);
+        else if (lastWriteFailed_)
+            writeRecovered();
         lock.lock();
+        lastWriteFailed_ = failure.has_value();
         writing_ = false;
         idle_.notify_all();
     }
@@ -197,6 +244,13 @@ void DiskJournal::drop(const std::string& path)
         release(path);
 }
 
+void DiskJournal::closeOwnLock()
+{
+    sys::removeFile(lockPath_);
+    sys::closeLock(lock_);
+    lock_ = sys::NoLock;
+}
+
 void DiskJournal::removeAll(const std::vector<std::string>& broughtBack)
 {
     if (lock_ == sys::NoLock)
@@ -207,9 +261,23 @@ void DiskJournal::removeAll(const std::vector<std::string>& broughtBack)
     for (const std::string& path : broughtBack)
         if (heldLocks_.contains(path))
             release(path);
-    sys::removeFile(lockPath_);
-    sys::closeLock(lock_);
-    lock_ = sys::NoLock;
+    closeOwnLock();
+}
+
+void DiskJournal::keep(const std::vector<std::string>& broughtBack)
+{
+    if (lock_ == sys::NoLock)
+        return;
+    stopWriter(true); // the last drawing reaches the disk before the end
+    const std::string kept =
+        journalPath_.substr(0, journalPath_.size() - std::strlen(JournalSuffix)) + KeptMark + JournalSuffix;
+    const bool safe = !lastWriteFailed_ && sys::exists(journalPath_) && sys::renameFile(journalPath_, kept);
+    // What was brought back is in this journal now, unless it never got there.
+    if (safe)
+        for (const std::string& path : broughtBack)
+            if (heldLocks_.contains(path))
+                release(path);
+    closeOwnLock();
 }
 
 std::shared_ptr<vrex::JournalFiles> makeDiskJournal() { return std::make_shared<DiskJournal>(); }

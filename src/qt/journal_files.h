@@ -2,8 +2,10 @@
 // The journal's files on the disk: in the state folder, this run's
 // journal-PID-TIME.csv beside journal-PID-TIME.lock, a lock the system
 // releases when the process dies however it dies. A journal whose lock can
-// be taken is a leftover. Writes run on a worker thread, so the user's clicks
-// never wait for the disk; the latest drawing wins over one not yet written.
+// be taken is a leftover; one that END kept on purpose is renamed
+// journal-PID-TIME.kept.csv and has no lock. Writes run on a worker thread,
+// so the user's clicks never wait for the disk; the latest drawing wins over
+// one not yet written.
 
 #include "state/journal_state.h"
 
@@ -29,10 +31,14 @@ public:
 
     std::optional<std::string> start(const std::string& folder) override;
     std::vector<vrex::JournalLeftover> leftovers() override;
+    int leftoversRemoved() override { return removed_; }
     bool anotherCopyRunning() override { return anotherCopy_; }
+    bool claim(const std::string& path) override;
+    vrex::FileStart read(const std::string& path) override;
     void write(const std::string& content) override;
     void drop(const std::string& path) override;
     void removeAll(const std::vector<std::string>& broughtBack) override;
+    void keep(const std::vector<std::string>& broughtBack) override;
 
     // This run's journal; empty before start.
     const std::string& path() const { return journalPath_; }
@@ -44,14 +50,16 @@ private:
     void writerLoop();
     void stopWriter(bool finishPending);
     void release(const std::string& leftoverPath);
+    void closeOwnLock();
 
     std::string folder_;
     std::string journalPath_;
     std::string lockPath_;
     std::intptr_t lock_ = -1; // the system's handle of this run's lock file
     bool anotherCopy_ = false;
+    int removed_ = 0;
     std::vector<vrex::JournalLeftover> found_;
-    std::map<std::string, std::intptr_t> heldLocks_; // a leftover's path -> its lock, held while offered
+    std::map<std::string, std::intptr_t> heldLocks_; // a claimed leftover's path -> its lock
 
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -59,6 +67,7 @@ private:
     std::optional<std::string> pending_;
     bool writing_ = false;
     bool stopping_ = false;
+    bool lastWriteFailed_ = false;
     std::thread writer_;
 };
 

@@ -77,6 +77,8 @@ bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0;
 
 void removeFile(const std::string& path) { ::unlink(path.c_str()); }
 
+bool renameFile(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
+
 std::vector<std::string> namesIn(const std::string& folder)
 {
     std::vector<std::string> names;

@@ -102,6 +102,11 @@ bool exists(const std::string& path) { return ::GetFileAttributesW(wide(path).c_
 
 void removeFile(const std::string& path) { ::DeleteFileW(wide(path).c_str()); }
 
+bool renameFile(const std::string& from, const std::string& to)
+{
+    return ::MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
 std::vector<std::string> namesIn(const std::string& folder)
 {
     std::vector<std::string> names;

@@ -39,6 +39,8 @@ void closeLock(Lock lock);
 
 bool exists(const std::string& path);
 void removeFile(const std::string& path);
+// Gives from the name to, in one step; false when it cannot.
+bool renameFile(const std::string& from, const std::string& to);
 std::vector<std::string> namesIn(const std::string& folder);
 // Nanoseconds since 1970 of the file's last change.
 std::optional<std::int64_t> changedAt(const std::string& path);

@@ -49,7 +49,11 @@ std::span<const ControlBinding> controlTable()
         {.window = MainWindow, .control = JournalNotice, .text = &ControlState::JournalNotice, .role = Notice},
         {.window = MainWindow, .control = ZoomInBoxButton, .click = &ZoomInBoxPressed},
         {.window = MainWindow, .control = ZoomOutButton, .click = &ZoomOutPressed},
-        {.window = MainWindow, .control = EndButton, .click = &EndPressed},
+        {.window = MainWindow,
+         .control = EndButton,
+         .toolTip = "Key: Ctrl+Q. Ends at once without writing; a drawing with changes not written is kept and "
+                    "offered at the next start",
+         .click = &EndPressed},
         {.window = CrossSectionWindow,
          .control = WriteAndEndButton,
          .toolTip = "Writes the file and ends; Ctrl+S writes it and goes on",
@@ -68,7 +72,17 @@ Handler keyCommandHandler(KeyCommand command)
     case KeyCommand::Open: return &OpenPressed;
     case KeyCommand::BringBack: return &BringBackLeftover;
     case KeyCommand::DropLeftover: return &DropLeftover;
+    case KeyCommand::Quit: return &EndPressed;
     }
+    return nullptr;
+}
+
+Handler closeRequestHandler(std::string_view window)
+{
+    if (window == names::MainWindow)
+        return &EndPressed; // a user expects the close box to close, and nothing is lost
+    if (window == names::CrossSectionWindow)
+        return &PanelCloseRefused;
     return nullptr;
 }
 

@@ -52,4 +52,9 @@ std::span<const ControlBinding> controlTable();
 // The handler a key without a button runs; nothing for ClickButton.
 Handler keyCommandHandler(KeyCommand command);
 
+// What a window manager's close request on a window does: a handler for the
+// windows that refuse to close (the request is refused and the handler runs),
+// nothing for those that close.
+Handler closeRequestHandler(std::string_view window);
+
 } // namespace vrex

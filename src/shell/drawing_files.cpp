@@ -3,6 +3,7 @@
 #include "export/cad_export.h"
 #include "export/cad_import.h"
 #include "shell/command_buttons.h"
+#include "shell/journal_steps.h"
 #include "shell/redraw.h"
 #include "shell/undo_commands.h"
 #include "state/editor.h"
@@ -29,11 +30,21 @@ std::string folderOf(const std::string& path, bool windowsPaths)
 
 std::optional<std::string> writeExportReporting(Editor& editor)
 {
+    FileMessages& messages = editor.fileMessages;
+    ControlState& c = editor.controls;
     // On failure the program goes on, the drawing intact, with the reason in the prompt line.
     if (const std::optional<ExportFailure> failure = WriteCadExportFile(editor.store, editor.services)) {
-        editor.controls.UserMustSee = "Could not write " + failure->path + ": " + failure->reason;
+        if (messages.failureShown.empty() || c.UserMustSee != messages.failureShown)
+            messages.promptBefore = c.UserMustSee;
+        c.UserMustSee = "Could not write " + failure->path + ": " + failure->reason;
+        messages.failureShown = c.UserMustSee;
         return std::nullopt;
     }
+    // A failure still shown is no longer true.
+    if (!messages.failureShown.empty() && c.UserMustSee == messages.failureShown)
+        c.UserMustSee = messages.promptBefore;
+    messages = {};
+    noteDrawingSaved(editor);
     return cadExportPath(editor.services);
 }
 
@@ -71,6 +82,7 @@ bool OpenDrawing(Editor& editor, const std::string& path, std::string_view text)
         return false;
     }
     ReplaceDrawing(editor, std::move(std::get<PolylineStore>(read)));
+    noteDrawingSaved(editor);
     editor.controls.ConcludingInfo = OpenedMessage + path;
     return true;
 }

@@ -6,7 +6,6 @@
 #include "state/editor.h"
 
 #include <utility>
-#include <variant>
 
 namespace vrex {
 
@@ -21,16 +20,20 @@ std::string drawingText(const PolylineStore& store)
     }
 }
 
-// The leftover's drawing, or why it cannot be read.
-std::variant<PolylineStore, std::string> readLeftover(const std::string& content)
-{
-    auto read = readCadExportText(content);
-    if (auto* refusal = std::get_if<ImportRefusal>(&read))
-        return refusalText(*refusal);
-    return std::get<PolylineStore>(std::move(read));
-}
-
 std::string linesText(int lines) { return std::to_string(lines) + (lines == 1 ? " line" : " lines"); }
+
+// How much of the offered leftover can come back, as the notice says it.
+std::string readableText(const JournalState& journal)
+{
+    if (!journal.offeredText)
+        return "a journal that cannot be read";
+    const PartialDrawing read = readWholeLinesOf(*journal.offeredText);
+    if (read.refusal.record == 0)
+        return linesText(read.linesRead);
+    if (read.linesRead == 0)
+        return "a journal that cannot be read";
+    return std::to_string(read.linesRead) + " of " + std::to_string(read.linesDeclared) + " lines could be read";
+}
 
 void showNotice(Editor& editor)
 {
@@ -38,22 +41,42 @@ void showNotice(Editor& editor)
     std::string notice;
     if (!journal.offered.empty()) {
         const JournalLeftover& newest = journal.offered.front();
-        notice = "A drawing was kept from a run that did not end: ";
-        if (const auto read = readLeftover(newest.content); const auto* drawing = std::get_if<PolylineStore>(&read))
-            notice += linesText(drawing->CadLineCount);
-        else
-            notice += "a journal that cannot be read";
-        notice += ", last changed " + newest.changedAt + ". " + JournalKeysHint;
+        notice = newest.endedWithoutWriting ? "A drawing was kept from a run that ended without writing: "
+                                            : "A drawing was kept from a run that did not end: ";
+        notice += readableText(journal) + ", last changed " + newest.changedAt + ". " + JournalKeysHint;
         if (journal.offered.size() > 1)
             notice += " Older ones: " + std::to_string(journal.offered.size() - 1) + ".";
+        if (journal.removedAtStart > 0)
+            notice += " " + std::to_string(journal.removedAtStart) +
+                      (journal.removedAtStart == 1 ? " older one was" : " older ones were") + " removed; the newest " +
+                      std::to_string(KeptLeftovers) + " are kept.";
     }
     if (!journal.failure.empty())
         notice += (notice.empty() ? "" : "\n\n") + journal.failure;
     editor.controls.JournalNotice = std::move(notice);
 }
 
-// Once in the status line, where the next pointer move replaces it, and for
-// good in the notice.
+// The next leftover this copy can hold, claimed and read; any another copy
+// holds already is passed over.
+void offerNext(Editor& editor)
+{
+    JournalState& journal = editor.journal;
+    JournalFiles& files = *editor.services.journal;
+    journal.offeredText.reset();
+    journal.offeredUnreadable.clear();
+    while (!journal.offered.empty() && !files.claim(journal.offered.front().path))
+        journal.offered.erase(journal.offered.begin());
+    if (journal.offered.empty())
+        return;
+    FileStart read = files.read(journal.offered.front().path);
+    if (read.bytes)
+        journal.offeredText = std::move(read.bytes);
+    else
+        journal.offeredUnreadable = read.failure;
+}
+
+// Once in the status line, where the next pointer move replaces it, and in
+// the notice while it is true.
 void sayFailure(Editor& editor, std::string message)
 {
     JournalState& journal = editor.journal;
@@ -94,6 +117,7 @@ void StartJournal(Editor& editor)
         return;
     JournalState& journal = editor.journal;
     journal.written = drawingText(editor.store); // the first change writes the first journal
+    journal.saved = journal.written;             // nothing to lose yet
     const std::optional<std::string> folder = journalFolder(editor.services);
     if (!folder) {
         journal.notKept = std::string("Could not keep a journal of the drawing: no state folder (") +
@@ -108,6 +132,8 @@ void StartJournal(Editor& editor)
     if (files->anotherCopyRunning())
         editor.controls.ConcludingInfo = anotherCopyMessage(editor.services);
     journal.offered = files->leftovers();
+    journal.removedAtStart = files->leftoversRemoved();
+    offerNext(editor);
     showNotice(editor);
 }
 
@@ -133,28 +159,62 @@ void JournalNotWritten(Editor& editor, const std::string& reason)
     sayFailure(editor, "Could not write the journal of the drawing: " + reason);
 }
 
+void JournalWriteRecovered(Editor& editor)
+{
+    JournalState& journal = editor.journal;
+    if (journal.failure.empty())
+        return;
+    journal.failure.clear();
+    journal.failureSaid = false; // a new failure is said again
+    showNotice(editor);
+}
+
+void noteDrawingSaved(Editor& editor) { editor.journal.saved = drawingText(editor.store); }
+
+bool unwrittenChanges(const Editor& editor) { return drawingText(editor.store) != editor.journal.saved; }
+
 void BringBackLeftover(Editor& editor)
 {
     JournalState& journal = editor.journal;
     if (journal.offered.empty() || !editorIdle(editor))
         return;
-    JournalLeftover leftover = journal.offered.front();
-    const auto read = readLeftover(leftover.content);
-    if (const auto* refusal = std::get_if<std::string>(&read)) {
-        editor.controls.UserMustSee = "Could not bring back " + leftover.path + ": " + *refusal;
+    const JournalLeftover leftover = journal.offered.front();
+    if (!journal.offeredText) {
+        editor.controls.UserMustSee = "Could not bring back " + leftover.path + ": " + journal.offeredUnreadable;
         return;
     }
-    ReplaceDrawing(editor, std::get<PolylineStore>(read));
+    PartialDrawing read = readWholeLinesOf(*journal.offeredText);
+    const bool damaged = read.refusal.record != 0;
+    // The record number first: a long message is shortened in its middle.
+    const std::string damage = "record " + std::to_string(read.refusal.record) + " cannot be read (" +
+                               read.refusal.reason + ") in " + leftover.path;
+    if (damaged && read.linesRead == 0) {
+        editor.controls.UserMustSee = "Could not bring back the drawing: " + damage;
+        return;
+    }
+    ReplaceDrawing(editor, std::move(read.store));
     journal.offered.erase(journal.offered.begin());
     journal.broughtBack.push_back(leftover.path);
+    offerNext(editor);
     showNotice(editor);
+    if (damaged) {
+        editor.controls.UserMustSee = std::to_string(read.linesRead) + " of " + std::to_string(read.linesDeclared) +
+                                      " lines could be read; " + damage;
+        editor.controls.ConcludingInfo = "Brought back " + std::to_string(read.linesRead) + " of " +
+                                         linesText(read.linesDeclared) + " last changed " + leftover.changedAt;
+        return;
+    }
     editor.controls.ConcludingInfo =
         "Brought back " + linesText(editor.store.CadLineCount) + " last changed " + leftover.changedAt;
 }
 
 void FinishJournal(Editor& editor)
 {
-    if (editor.journal.keeping)
+    if (!editor.journal.keeping)
+        return;
+    if (unwrittenChanges(editor))
+        editor.services.journal->keep(editor.journal.broughtBack);
+    else
         editor.services.journal->removeAll(editor.journal.broughtBack);
 }
 
@@ -166,6 +226,7 @@ void DropLeftover(Editor& editor)
     const JournalLeftover leftover = journal.offered.front();
     journal.offered.erase(journal.offered.begin());
     editor.services.journal->drop(leftover.path);
+    offerNext(editor);
     showNotice(editor);
     editor.controls.ConcludingInfo = "Dropped the drawing last changed " + leftover.changedAt;
 }

@@ -8,11 +8,14 @@
 //  2. After every event, KeepJournal hands the drawing to the writer when it
 //     differs from what was handed last; the first change writes the first
 //     journal. A failure comes back as JournalNotWritten, said once.
-//  3. Ctrl+R brings the offered leftover back as one change, Ctrl+D drops it;
-//     either way the notice moves on to the next older one.
-//  4. A clean end (END, a successful "Write && End") runs FinishJournal, which
-//     removes this run's journal and the leftovers it brought back; every
-//     other end leaves them.
+//  3. Ctrl+R brings the offered leftover back as one change (of a damaged one,
+//     its whole lines, saying how many), Ctrl+D drops it; either way the
+//     notice moves on to the next older one.
+//  4. END, Ctrl+Q, a close of the main window and "Write && End" run
+//     FinishJournal. When the drawing holds changes never written to the
+//     export file nor opened from it, this run's journal is kept for the next
+//     start; otherwise it goes with the leftovers brought back. Every other
+//     end (a crash, a signal, a lost display) leaves them all.
 
 #include "state/services.h"
 
@@ -33,6 +36,12 @@ void JournalNotWritten(Editor& editor, const std::string& reason);
 void BringBackLeftover(Editor& editor);
 void DropLeftover(Editor& editor);
 void FinishJournal(Editor& editor);
+// The journal written again after a failure: the notice stops saying it.
+void JournalWriteRecovered(Editor& editor);
+// The drawing as it stands is in the export file, or was just opened from
+// one: an end now loses nothing.
+void noteDrawingSaved(Editor& editor);
+bool unwrittenChanges(const Editor& editor);
 
 std::string anotherCopyMessage(const Services& services);
 inline constexpr const char* JournalKeysHint = "Ctrl+R brings it back, Ctrl+D drops it.";

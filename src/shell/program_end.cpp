@@ -14,10 +14,12 @@ void WriteAndEndPressed(Editor& editor)
         EndProgram(editor);
 }
 
+void PanelCloseRefused(Editor& editor) { editor.controls.ConcludingInfo = PanelStaysOpenMessage; }
+
 void EndProgram(Editor& editor)
 {
-    // 1. The journal, while the program can still say nothing of it: removed
-    //    after a clean end, so that the next start offers nothing.
+    // 1. The journal: kept for the next start when the drawing holds changes
+    //    not written, else removed, so that the next start offers nothing.
     FinishJournal(editor);
     // 2. The windows: hidden, and deaf to any event still queued.
     editor.services.closeWindows();

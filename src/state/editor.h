@@ -4,6 +4,7 @@
 
 #include "state/control_state.h"
 #include "state/display_lists.h"
+#include "state/file_messages.h"
 #include "state/journal_state.h"
 #include "state/line_search_state.h"
 #include "state/marker_units.h"
@@ -42,6 +43,7 @@ struct Editor {
     ControlState controls;
     UndoHistory history;
     JournalState journal;
+    FileMessages fileMessages;
 
     Canvas* canvas = nullptr;
     Services services;

@@ -19,12 +19,6 @@ struct FileQuestion {
     std::string filter;
 };
 
-// The start of a file read: its bytes, or why it could not be read.
-struct FileStart {
-    std::optional<std::string> bytes;
-    std::string failure;
-};
-
 struct Services {
     // Time of day in seconds since local midnight.
     std::function<double()> timeOfDay = [] { return 0.0; };

@@ -31,7 +31,7 @@ std::string describe(const std::variant<PolylineStore, ImportRefusal>& result)
     return "accepted";
 }
 
-TEST(CadImport, TheWorkedExampleReadsBackAsItsDrawingInAnyLineEndStyle)
+TEST(CadImport, TheWorkedExampleReadsBackAsItsDrawingInAnyLineEndStyleAndAfterAByteOrderMark)
 {
     std::string lf = WorkedExample;
     std::erase(lf, '\r');
@@ -43,6 +43,8 @@ TEST(CadImport, TheWorkedExampleReadsBackAsItsDrawingInAnyLineEndStyle)
         {"LF", lf},
         {"LF, no last line end", lf.substr(0, lf.size() - 1)},
         {"mixed", mixed},
+        // As an editor that marks its UTF-8 saves it: the file starts right.
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBF" + WorkedExample},
     };
     for (const auto& [name, text] : texts) {
         SCOPED_TRACE(name);
@@ -161,7 +163,9 @@ TEST(CadImport, RefusesAnythingElseNamingTheFirstWrongRecord)
     const std::string& w = WorkedExample;
     const std::vector<RefusedCase> cases = {
         {"empty", "", 1, "the file ends here"},
-        {"byte-order mark", "\xEF\xBB\xBF" + w, 1, "expected \"X,Y,Line,CADoCode\""},
+        {"a byte-order mark twice", "\xEF\xBB\xBF\xEF\xBB\xBF" + w, 1, "expected \"X,Y,Line,CADoCode\""},
+        {"a byte-order mark after the first record", "X,Y,Line,CADoCode\r\n\xEF\xBB\xBF" + w.substr(19), 2,
+         "expected \"Vrex-CAD-v3\""},
         {"CR alone ends records",
          [&] {
              std::string cr = w;
@@ -228,6 +232,39 @@ TEST(CadImport, RefusesAnythingElseNamingTheFirstWrongRecord)
         ASSERT_NE(refusal, nullptr) << "accepted";
         EXPECT_EQ(refusal->record, c.record) << refusal->reason;
         EXPECT_NE(refusal->reason.find(c.reasonHas), std::string::npos) << refusal->reason;
+    }
+}
+
+// A journal cut short keeps what it wrote whole: the lines before the first
+// wrong record, none of the line it was cut in.
+TEST(CadImport, TheWholeLinesBeforeTheFirstWrongRecordCanBeReadOfADamagedText)
+{
+    const std::string w = WorkedExample;
+    struct Case {
+        const char* name;
+        std::string text;
+        int linesRead;
+        int linesDeclared;
+        int record;
+    };
+    const std::string secondLine = "LoopingStart     CADline Loop >                 CADline=2";
+    const Case cases[] = {
+        {"whole", w, 2, 2, 0},
+        {"cut in line 2's second vertex", w.substr(0, w.find("180  210")), 1, 2, 18},
+        {"cut before line 2", w.substr(0, w.find(secondLine)), 1, 2, 15},
+        {"cut in the header", w.substr(0, 40), 0, 0, 4},
+        {"cut after the lines", w.substr(0, w.find("Define GroupData")), 2, 2, 23},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PartialDrawing read = readWholeLinesOf(c.text);
+        EXPECT_EQ(read.linesRead, c.linesRead);
+        EXPECT_EQ(read.linesDeclared, c.linesDeclared);
+        EXPECT_EQ(read.refusal.record, c.record) << read.refusal.reason;
+        EXPECT_EQ(read.store.CadLineCount, c.linesRead);
+        EXPECT_EQ(checkStoreInvariants(read.store), "");
+        const std::vector<Points> first(WorkedDrawing.lines.begin(), WorkedDrawing.lines.begin() + c.linesRead);
+        EXPECT_EQ(drawingOf(read.store).lines, first);
     }
 }
 

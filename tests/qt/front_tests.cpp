@@ -50,21 +50,27 @@ TEST_F(QtFront, TheEditorKeepsWorkingAfterTheMapAndListWindowsAreClosed)
     EXPECT_FALSE(front->window("CADmap8frm")->isVisible());
 }
 
-TEST_F(QtFront, OnlyTheWindowsWithACloseBoxClose)
+// A close request on the main window ends the program as END does; the
+// cross-section panel stays and says how to end; the others just close.
+TEST_F(QtFront, ACloseRequestEndsOnTheMainWindowIsRefusedByThePanelAndClosesTheOthers)
 {
-    const struct {
-        const char* window;
-        bool closes;
-    } cases[] = {{"CAD8frm", false}, {"XSpick8frm", false}, {"CADmap8frm", true}, {"CADlistof8frm", true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.window);
-        QWidget* w = front->window(c.window);
-        EXPECT_EQ(w->close(), c.closes);
-        EXPECT_EQ(w->isVisible(), !c.closes);
+    for (const char* window : {"CADmap8frm", "CADlistof8frm"}) {
+        QWidget* w = front->window(window);
+        EXPECT_TRUE(w->close()) << window;
+        EXPECT_FALSE(w->isVisible()) << window;
     }
+    QWidget* panel = front->window("XSpick8frm");
+    EXPECT_FALSE(panel->close());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(text("ConcludingInfoToUser8lbl"), "END or Ctrl+Q ends the program; Write & End writes, then ends");
     EXPECT_FALSE(front->ended());
     click("Button1_NewRenameLeft_8cbn");
     EXPECT_EQ(text("Button3_EditDone_8cbn"), "Done adding Line");
+
+    EXPECT_FALSE(front->window("CAD8frm")->close()) << "the front ends it, not the close";
+    EXPECT_TRUE(front->ended());
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(front->window("CAD8frm")->isVisible());
 }
 
 // The offscreen screen is 800 x 600: the main window and the cross-section

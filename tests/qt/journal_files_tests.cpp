@@ -100,16 +100,20 @@ TEST_F(JournalFiles, AJournalWhoseProgramDiedIsALeftoverNewestFirstAndOfferedByO
     const std::vector<JournalLeftover> found = next.leftovers();
     ASSERT_EQ(found.size(), 2U);
     EXPECT_EQ(found[0].path, newerPath);
-    EXPECT_EQ(found[0].content, "newer drawing");
     EXPECT_EQ(found[1].path, olderPath);
-    EXPECT_EQ(found[1].content, "older drawing");
+    EXPECT_FALSE(found[0].endedWithoutWriting);
     EXPECT_FALSE(found[0].changedAt.empty());
     EXPECT_NE(found[0].changedAt, found[1].changedAt);
+    ASSERT_TRUE(next.claim(newerPath));
+    EXPECT_EQ(next.read(newerPath).bytes, "newer drawing");
 
     DiskJournal meanwhile; // started while the offer is open
     ASSERT_EQ(meanwhile.start(folder), std::nullopt);
-    EXPECT_TRUE(meanwhile.leftovers().empty()) << "offered by one copy at a time";
     EXPECT_TRUE(meanwhile.anotherCopyRunning());
+    EXPECT_FALSE(meanwhile.claim(newerPath)) << "offered by one copy at a time";
+    EXPECT_TRUE(meanwhile.claim(olderPath)) << "only what is offered is held";
+    EXPECT_EQ(meanwhile.read(olderPath).bytes, "older drawing");
+    EXPECT_FALSE(next.claim(olderPath));
 }
 
 TEST_F(JournalFiles, ACleanEndLeavesNothingOfTheRunAndDropRemovesOnlyTheLeftover)
@@ -128,11 +132,69 @@ TEST_F(JournalFiles, ACleanEndLeavesNothingOfTheRunAndDropRemovesOnlyTheLeftover
     DiskJournal run;
     ASSERT_EQ(run.start(folder), std::nullopt);
     ASSERT_EQ(run.leftovers().size(), 2U);
+    ASSERT_TRUE(run.claim(left1));
+    ASSERT_TRUE(run.claim(left2));
     run.write("mine");
     run.flush();
     run.drop(left1);
     run.removeAll({left2});
     EXPECT_EQ(names(), std::vector<std::string>{});
+}
+
+// END with changes not written: the journal stays, marked, and the next
+// start offers it as such; what was brought back is in it and goes.
+TEST_F(JournalFiles, AJournalEndKeepsIsOfferedAsEndedWithoutWritingAndHoldsWhatCameBack)
+{
+    std::string earlier;
+    {
+        DiskJournal dead;
+        ASSERT_EQ(dead.start(folder), std::nullopt);
+        dead.write("brought back");
+        dead.flush();
+        earlier = dead.path();
+    }
+    {
+        DiskJournal run;
+        ASSERT_EQ(run.start(folder), std::nullopt);
+        ASSERT_TRUE(run.claim(earlier));
+        run.write("brought back, then changed");
+        run.keep({earlier});
+    }
+    DiskJournal next;
+    ASSERT_EQ(next.start(folder), std::nullopt);
+    const std::vector<JournalLeftover> found = next.leftovers();
+    ASSERT_EQ(found.size(), 1U) << "the one brought back went with the end";
+    EXPECT_TRUE(found[0].endedWithoutWriting);
+    ASSERT_TRUE(next.claim(found[0].path));
+    EXPECT_EQ(next.read(found[0].path).bytes, "brought back, then changed");
+    DiskJournal other;
+    ASSERT_EQ(other.start(folder), std::nullopt);
+    EXPECT_FALSE(other.claim(found[0].path)) << "a lock made for it holds it for the copy that offers it";
+}
+
+TEST_F(JournalFiles, AStartKeepsTheNewestTenLeftoversAndRemovesTheOlderOnes)
+{
+    // Left by thirteen runs that died, the oldest first.
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    std::vector<std::string> paths;
+    for (int i = 0; i < 13; ++i) {
+        paths.push_back(folder + "/journal-" + std::to_string(100 + i) + "-1700000000.csv");
+        writeFile(paths.back(), "drawing " + std::to_string(i));
+        writeFile(paths.back().substr(0, paths.back().size() - 4) + ".lock", "");
+        setChanged(paths.back(), 1700000000 + static_cast<qint64>(i) * 60);
+    }
+
+    DiskJournal next;
+    ASSERT_EQ(next.start(folder), std::nullopt);
+    const std::vector<JournalLeftover> found = next.leftovers();
+    ASSERT_EQ(found.size(), 10U);
+    EXPECT_EQ(next.leftoversRemoved(), 3);
+    EXPECT_EQ(found.front().path, paths[12]);
+    EXPECT_EQ(found.back().path, paths[3]);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(paths[static_cast<std::size_t>(i)]))) << i;
+    }
+    EXPECT_EQ(names().size(), 21U) << "ten journals with their locks, and this run's lock";
 }
 
 TEST_F(JournalFiles, AnEndOtherThanACleanOneLeavesTheLatestDrawing)
@@ -171,11 +233,25 @@ TEST_F(JournalFiles, AFolderThatCannotBeMadeOrAJournalThatCannotBeWrittenSaysWhy
         std::lock_guard lock(guard);
         failures.push_back(reason);
     };
+    int recoveries = 0;
+    run.writeRecovered = [&] {
+        std::lock_guard lock(guard);
+        ++recoveries;
+    };
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(run.path()))); // nothing can replace a folder
     run.write("drawing");
     run.flush();
+    {
+        std::lock_guard lock(guard);
+        EXPECT_EQ(failures, std::vector<std::string>{wordsFor(Failure::FileOverAFolder)});
+        EXPECT_EQ(recoveries, 0);
+    }
+    ASSERT_TRUE(QDir().rmdir(QString::fromStdString(run.path())));
+    run.write("drawing, again");
+    run.write("drawing, once more");
+    run.flush();
     std::lock_guard lock(guard);
-    EXPECT_EQ(failures, std::vector<std::string>{wordsFor(Failure::FileOverAFolder)});
+    EXPECT_EQ(recoveries, 1) << "said once, when writing works again";
 }
 
 } // namespace

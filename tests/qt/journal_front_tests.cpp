@@ -99,7 +99,15 @@ TEST_F(JournalFront, TheNoticeIsReadableInItsPlaceAndCtrlRBringsTheDrawingBack)
 
     started.click("END8cbn");
     EXPECT_EQ(started.ends, 1);
-    EXPECT_EQ(filesInFolder(), 0) << "nothing of the run, nor what it brought back or dropped";
+    EXPECT_EQ(filesInFolder(), 1) << "what came back was never written: END keeps it, in this run's journal alone";
+
+    support::StartedFront next(services());
+    auto* offered = qobject_cast<QLabel*>(next.front->findControl(Notice));
+    EXPECT_TRUE(offered->text().startsWith("A drawing was kept from a run that ended without writing: 3 lines"))
+        << offered->text().toStdString();
+    QTest::keyClick(next.front->window("CAD8frm"), Qt::Key_D, Qt::ControlModifier);
+    next.click("END8cbn");
+    EXPECT_EQ(filesInFolder(), 0) << "nothing changed in the last run, and nothing is left";
 }
 
 TEST_F(JournalFront, ASecondCopySaysSoInTheStatusLine)

@@ -136,6 +136,21 @@ TEST_F(Keys, KeysTypedOnAnotherWindowDoNothing)
     EXPECT_FALSE(front->editor().modes.AddingLine);
 }
 
+// Ctrl+Q ends the program as END does, from the main window and from the
+// cross-section panel that says so when asked to close.
+TEST_F(Keys, CtrlQEndsFromEitherWindowThatHoldsAWayOut)
+{
+    for (const char* window : {"CAD8frm", "XSpick8frm"}) {
+        SCOPED_TRACE(window);
+        support::StartedFront fresh;
+        QTest::keySequence(fresh.front->window(window), QKeySequence("Ctrl+Q"));
+        QApplication::processEvents();
+        EXPECT_TRUE(fresh.front->ended());
+        EXPECT_EQ(fresh.ends, 1);
+    }
+    EXPECT_TRUE(button("END8cbn")->toolTip().startsWith("Key: Ctrl+Q."));
+}
+
 // What a tooltip promises, a user can type: every key it names clicks its
 // button (enabled for the test), on a fresh start each.
 TEST_F(Keys, EveryKeyAButtonsToolTipNamesClicksThatButton)

@@ -145,6 +145,31 @@ TEST_F(DrawingFiles, AWriteThatFailsSaysWhyInThePromptLineAsWriteAndEndDoes)
     EXPECT_EQ(drawing(), std::vector<Points>{Before});
 }
 
+// A failure in the prompt line is true until a write succeeds: then the
+// prompt it replaced comes back, in whatever mode the editor is.
+TEST_F(DrawingFiles, AWriteThatSucceedsTakesBackTheFailureAnEarlierOneShowed)
+{
+    addLine(Before);
+    Button1Pressed(editor); // adding a line: its prompt is the one to come back
+    const std::string adding = editor.controls.UserMustSee;
+    writeFailure = "No space left on device";
+    WriteWithoutEnding(editor);
+    WriteWithoutEnding(editor); // twice: the prompt to come back is still the mode's
+    ASSERT_NE(editor.controls.UserMustSee, adding);
+    writeFailure.reset();
+    WriteWithoutEnding(editor);
+    EXPECT_EQ(editor.controls.UserMustSee, adding);
+    EXPECT_EQ(editor.controls.ConcludingInfo, "Written to " + ExportPath);
+
+    // A prompt the editor changed since is left as it is.
+    writeFailure = "No space left on device";
+    WriteWithoutEnding(editor);
+    CancelPressed(editor);
+    writeFailure.reset();
+    WriteWithoutEnding(editor);
+    EXPECT_EQ(editor.controls.UserMustSee, "waiting for your next activity");
+}
+
 TEST_F(DrawingFiles, OpeningReplacesTheDrawingAsOneChangeThatUndoTakesBack)
 {
     addLine(Before);

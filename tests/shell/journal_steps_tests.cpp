@@ -6,6 +6,7 @@
 #include "fake_environment.h"
 
 #include "export/cad_export.h"
+#include "shell/drawing_files.h"
 #include "shell/event_boundary.h"
 #include "shell/journal_steps.h"
 #include "shell/program_end.h"
@@ -13,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,7 +34,22 @@ struct FakeJournal : JournalFiles {
         return startFailure;
     }
     std::vector<JournalLeftover> leftovers() override { return found; }
+    int leftoversRemoved() override { return removedAtStart; }
     bool anotherCopyRunning() override { return another; }
+    bool claim(const std::string& path) override
+    {
+        if (heldElsewhere.contains(path))
+            return false;
+        claimed.push_back(path);
+        return true;
+    }
+    FileStart read(const std::string& path) override
+    {
+        const auto found = contents.find(path);
+        if (found == contents.end())
+            return {std::nullopt, "No such file or directory"};
+        return {found->second, {}};
+    }
     void write(const std::string& content) override { writes.push_back(content); }
     void drop(const std::string& path) override { dropped.push_back(path); }
     void removeAll(const std::vector<std::string>& broughtBack) override
@@ -39,9 +57,19 @@ struct FakeJournal : JournalFiles {
         ++removals;
         removedLeftovers = broughtBack;
     }
+    void keep(const std::vector<std::string>& broughtBack) override
+    {
+        ++keeps;
+        removedLeftovers = broughtBack;
+    }
 
     std::optional<std::string> startFailure;
     std::vector<JournalLeftover> found;
+    std::map<std::string, std::string> contents;
+    std::set<std::string> heldElsewhere;
+    std::vector<std::string> claimed;
+    int removedAtStart = 0;
+    int keeps = 0;
     bool another = false;
     std::string folder;
     std::vector<std::string> writes;
@@ -276,7 +304,7 @@ TEST_F(Journal, NoStateFolderIsSaidAtTheFirstChangeOnce)
         EXPECT_EQ(editor.controls.JournalNotice, c.said) << "and kept in the notice";
         EXPECT_TRUE(files->writes.empty());
         press(EndPressed);
-        EXPECT_EQ(files->removals, 0);
+        EXPECT_EQ(files->removals + files->keeps, 0);
     }
 }
 
@@ -300,13 +328,54 @@ TEST_F(Journal, ACleanEndRemovesTheJournalAndAnyOtherEndLeavesIt)
     EXPECT_EQ(files->removals, 1);
 }
 
-TEST_F(Journal, EndRemovesTheJournal)
+// END loses nothing: a drawing with changes never written to the export
+// file nor opened from it keeps its journal for the next start.
+TEST_F(Journal, EndKeepsTheJournalOnlyOfADrawingWithChangesNotWritten)
 {
-    start();
-    addLine(Line1);
-    press(EndPressed);
-    EXPECT_EQ(ended, 1);
-    EXPECT_EQ(files->removals, 1);
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, false},
+        {"a line drawn", [this] { addLine(Line1); }, true},
+        {"drawn, then written",
+         [this] {
+             addLine(Line1);
+             press(WriteWithoutEnding);
+         },
+         false},
+        {"written, then drawn again",
+         [this] {
+             addLine(Line1);
+             press(WriteWithoutEnding);
+             addLine(Line2);
+         },
+         true},
+        {"opened from a file", [this] { event([&] { OpenDrawing(editor, "/a.csv", exportOf({Line1})); }); }, false},
+        {"a write that failed",
+         [this] {
+             addLine(Line1);
+             editor.services.writeWholeFile = [](const std::string&, const std::string&) {
+                 return std::optional<std::string>{"No space left on device"};
+             };
+             press(WriteWithoutEnding);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        files = std::make_shared<FakeJournal>();
+        wire();
+        start();
+        c.before();
+        press(EndPressed);
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(files->keeps, c.kept ? 1 : 0);
+        EXPECT_EQ(files->removals, c.kept ? 0 : 1);
+        ended = 0;
+    }
 }
 
 TEST_F(Journal, ASecondCopySaysSoInTheStatusLine)
@@ -323,8 +392,12 @@ protected:
     Leftovers()
     {
         files->found = {
-            {"/s/journal-7-2.csv", exportOf({Line1, Line2}), "2024-05-14 10:32"},
-            {"/s/journal-5-1.csv", exportOf({Line2}), "2024-05-13 09:00"},
+            {"/s/journal-7-2.csv", "2024-05-14 10:32"},
+            {"/s/journal-5-1.csv", "2024-05-13 09:00"},
+        };
+        files->contents = {
+            {"/s/journal-7-2.csv", exportOf({Line1, Line2})},
+            {"/s/journal-5-1.csv", exportOf({Line2})},
         };
     }
 };
@@ -367,7 +440,10 @@ TEST_F(Leftovers, BringingBackReplacesTheDrawingAsOneChangeThenOffersTheNextOne)
     EXPECT_EQ(files->dropped.size(), 1U) << "nothing more to drop";
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1, Line2}));
 
+    EXPECT_EQ(files->claimed, (std::vector<std::string>{"/s/journal-7-2.csv", "/s/journal-5-1.csv"}))
+        << "each held only once offered";
     press(EndPressed);
+    EXPECT_EQ(files->keeps, 1) << "what came back was never written";
     EXPECT_EQ(files->removedLeftovers, (std::vector<std::string>{"/s/journal-7-2.csv"}));
 }
 
@@ -386,7 +462,7 @@ TEST_F(Leftovers, BringingBackWaitsForTheEditorToBeIdle)
 
 TEST_F(Leftovers, AJournalThatCannotBeReadIsRefusedAndStaysOffered)
 {
-    files->found[0].content = "X,Y,Line,CADoCode\r\nsomething else\r\n";
+    files->contents["/s/journal-7-2.csv"] = "X,Y,Line,CADoCode\r\nsomething else\r\n";
     start();
     EXPECT_EQ(editor.controls.JournalNotice,
               "A drawing was kept from a run that did not end: a journal that cannot be read, last changed "
@@ -394,10 +470,60 @@ TEST_F(Leftovers, AJournalThatCannotBeReadIsRefusedAndStaysOffered)
     addLine(Line1);
     event([&] { BringBackLeftover(editor); });
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1}));
-    EXPECT_TRUE(editor.controls.UserMustSee.starts_with("Could not bring back /s/journal-7-2.csv: record 2: "))
+    EXPECT_TRUE(editor.controls.UserMustSee.starts_with("Could not bring back the drawing: record 2 cannot be read ("))
         << editor.controls.UserMustSee;
+    EXPECT_TRUE(editor.controls.UserMustSee.ends_with(") in /s/journal-7-2.csv")) << editor.controls.UserMustSee;
     event([&] { DropLeftover(editor); });
     EXPECT_EQ(files->dropped, (std::vector<std::string>{"/s/journal-7-2.csv"}));
+}
+
+// A journal cut in the middle of a record (a full disk, a power cut): its
+// whole lines come back, and the user is told how much.
+TEST_F(Leftovers, AJournalCutMidRecordBringsBackItsWholeLinesAndSaysHowMany)
+{
+    const std::string whole = exportOf({Line1, Line2});
+    const std::size_t cut =
+        whole.find("InLine               Point", whole.find("CADline=2")) + 30; // in line 2's first vertex
+    files->contents["/s/journal-7-2.csv"] = whole.substr(0, cut);
+    start();
+    EXPECT_EQ(editor.controls.JournalNotice,
+              "A drawing was kept from a run that did not end: 1 of 2 lines could be read, last changed "
+              "2024-05-14 10:32. Ctrl+R brings it back, Ctrl+D drops it. Older ones: 1.");
+    event([&] { BringBackLeftover(editor); });
+    EXPECT_EQ(drawing(), (std::vector<Points>{Line1}));
+    // The counts and the record first, where shortening in the middle cannot reach.
+    EXPECT_TRUE(editor.controls.UserMustSee.starts_with("1 of 2 lines could be read; record 18 cannot be read ("))
+        << editor.controls.UserMustSee;
+    EXPECT_EQ(editor.controls.ConcludingInfo, "Brought back 1 of 2 lines last changed 2024-05-14 10:32");
+    event([&] { UndoPressed(editor); });
+    EXPECT_EQ(drawing(), std::vector<Points>{}) << "one change, as any drawing brought back";
+}
+
+TEST_F(Leftovers, OneAnotherCopyHoldsIsPassedOverAndTheNoticeSaysWhatEndKeptAndWhatStartRemoved)
+{
+    files->heldElsewhere = {"/s/journal-7-2.csv"};
+    files->found[1].endedWithoutWriting = true;
+    files->removedAtStart = 4;
+    start();
+    EXPECT_EQ(editor.controls.JournalNotice,
+              "A drawing was kept from a run that ended without writing: 1 line, last changed 2024-05-13 09:00. "
+              "Ctrl+R brings it back, Ctrl+D drops it. 4 older ones were removed; the newest 10 are kept.");
+    event([&] { BringBackLeftover(editor); });
+    EXPECT_EQ(drawing(), (std::vector<Points>{Line2}));
+}
+
+// What the notice says of a failed journal write stays only while it is true.
+TEST_F(Journal, TheNoticeDropsAJournalFailureOnceAWriteSucceedsAndSaysTheNextOneAgain)
+{
+    start();
+    addLine(Line1);
+    event([&] { JournalNotWritten(editor, "No space left on device"); });
+    ASSERT_EQ(editor.controls.JournalNotice, "Could not write the journal of the drawing: No space left on device");
+    event([&] { JournalWriteRecovered(editor); });
+    EXPECT_EQ(editor.controls.JournalNotice, "");
+    editor.controls.ConcludingInfo = "later";
+    event([&] { JournalNotWritten(editor, "Disk quota exceeded"); });
+    EXPECT_EQ(editor.controls.ConcludingInfo, "Could not write the journal of the drawing: Disk quota exceeded");
 }
 
 } // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// The start of a file read: its bytes, or why it could not be read.
+
+#include <optional>
+#include <string>
+
+namespace vrex {
+
+struct FileStart {
+    std::optional<std::string> bytes;
+    std::string failure;
+};
+
+} // namespace vrex
