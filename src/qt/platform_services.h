@@ -19,7 +19,10 @@ void adaptToSystem(vrex::Services& services);
 std::optional<std::string> missingDisplayMessage(const vrex::Services& services);
 
 // Writes content to path whole: the old file stays intact unless the new one
-// is complete. Returns the reason on failure.
+// is complete. Returns the reason on failure. Ours and not QSaveFile, which
+// takes a QString and so cannot name a Linux folder whose bytes are no text,
+// replaces a symbolic link with a plain file instead of writing through it,
+// and drops the old file's Windows attributes (hidden, not indexed).
 std::optional<std::string> writeWholeFile(const std::string& path, const std::string& content);
 
 // At most maxBytes + 1 bytes of the regular file at path, or why not.

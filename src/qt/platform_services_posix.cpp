@@ -2,12 +2,8 @@
 #include "qt/system_text.h"
 #include "shell/display_check.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,8 +13,6 @@
 namespace vrex::qt {
 
 namespace {
-
-std::string reasonOf(int error) { return std::strerror(error); }
 
 // Closes the descriptor and removes the half-written file, keeping errno.
 void abandon(int fd, const std::string& tempPath)
@@ -174,18 +168,6 @@ FileStart readFileStart(const std::string& path, std::size_t maxBytes)
     ::close(fd);
     bytes.resize(got);
     return {std::move(bytes), {}};
-}
-
-std::string pathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-QString pathText(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
-
-std::optional<std::string> environmentValue(const std::string& name)
-{
-    const char* value = std::getenv(name.c_str());
-    if (!value)
-        return std::nullopt;
-    return std::string(value); // the bytes as given
 }
 
 void adaptToSystem(vrex::Services& /*services*/)

@@ -1,6 +1,6 @@
 #include "system_failures.h"
 
-#include "qt/windows_text.h"
+#include "qt/system_text.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

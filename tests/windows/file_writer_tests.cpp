@@ -2,7 +2,8 @@
 // paths in any writing system, the whole-file replacement with the old file's
 // attributes, failures in the system's own words with the earlier file intact,
 // the export path made from USERPROFILE, and the journal's lock, which the
-// system releases when its program ends, however it ends.
+// system releases when its program ends, however it ends, in a folder of any
+// writing system.
 
 #include "export/cad_export.h"
 #include "qt/journal_files.h"
@@ -22,7 +23,9 @@
 namespace vrex::qt {
 namespace {
 
-std::wstring wide(const std::string& utf8)
+// The tests' own conversion, not the program's wide(), so that a fault in
+// that one cannot hide itself by agreeing with itself.
+std::wstring utf16(const std::string& utf8)
 {
     const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring result(static_cast<std::size_t>(n), L'\0');
@@ -32,7 +35,7 @@ std::wstring wide(const std::string& utf8)
 
 std::string bytesOf(const std::string& path)
 {
-    const HANDLE file = ::CreateFileW(wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    const HANDLE file = ::CreateFileW(utf16(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return "<missing>";
@@ -48,7 +51,7 @@ std::string bytesOf(const std::string& path)
 void put(const std::string& path, const std::string& content)
 {
     const HANDLE file =
-        ::CreateFileW(wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ::CreateFileW(utf16(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
     DWORD written = 0;
     ASSERT_TRUE(::WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr));
@@ -59,7 +62,7 @@ std::vector<std::string> namesIn(const std::string& folder)
 {
     std::vector<std::string> names;
     WIN32_FIND_DATAW found{};
-    const HANDLE search = ::FindFirstFileW(wide(folder + "\\*").c_str(), &found);
+    const HANDLE search = ::FindFirstFileW(utf16(folder + "\\*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return names;
     do {
@@ -80,7 +83,7 @@ public:
         ::GetTempPathW(MAX_PATH + 1, temp);
         path_ =
             pathBytes(QString::fromWCharArray(temp)) + "vrex-" + std::to_string(::GetCurrentProcessId()) + "-" + name;
-        ::CreateDirectoryW(wide(path_).c_str(), nullptr);
+        ::CreateDirectoryW(utf16(path_).c_str(), nullptr);
     }
     Folder(const Folder&) = delete;
     Folder& operator=(const Folder&) = delete;
@@ -91,7 +94,7 @@ private:
     static void removeTree(const std::string& folder)
     {
         for (const std::string& name : namesIn(folder)) {
-            const std::wstring inside = wide(folder + "\\" + name);
+            const std::wstring inside = utf16(folder + "\\" + name);
             const DWORD attributes = ::GetFileAttributesW(inside.c_str());
             if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
                 removeTree(folder + "\\" + name);
@@ -100,7 +103,7 @@ private:
                 ::DeleteFileW(inside.c_str());
             }
         }
-        ::RemoveDirectoryW(wide(folder).c_str());
+        ::RemoveDirectoryW(utf16(folder).c_str());
     }
     std::string path_;
 };
@@ -135,10 +138,10 @@ TEST(WindowsFiles, KeepsTheOldFilesAttributes)
     const Folder folder("attributes");
     const std::string path = folder.path() + "\\kept.csv";
     put(path, "old");
-    ASSERT_TRUE(::SetFileAttributesW(wide(path).c_str(), FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_TRUE(::SetFileAttributesW(utf16(path).c_str(), FILE_ATTRIBUTE_HIDDEN));
     EXPECT_EQ(writeWholeFile(path, "new"), std::nullopt);
     EXPECT_EQ(bytesOf(path), "new");
-    EXPECT_NE(::GetFileAttributesW(wide(path).c_str()) & FILE_ATTRIBUTE_HIDDEN, 0U);
+    EXPECT_NE(::GetFileAttributesW(utf16(path).c_str()) & FILE_ATTRIBUTE_HIDDEN, 0U);
 }
 
 // Each failure leaves the earlier file as it was and no stray file, and gives
@@ -151,7 +154,7 @@ TEST(WindowsFiles, AFailureKeepsTheEarlierFileAndSaysWhyInTheSystemsWords)
     const std::string held = folder.path() + "\\held.csv";
     put(held, "earlier");
     const HANDLE holder =
-        ::CreateFileW(wide(held).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ::CreateFileW(utf16(held).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
     const std::string inMissingFolder = folder.path() + "\\no such folder\\file.csv";
     const std::string onAFolder = folder.path();
@@ -206,7 +209,7 @@ TEST(WindowsFiles, ReadsOnlyAFileAndNoMoreThanAsked)
 TEST(WindowsFiles, TheEnvironmentComesInTheSystemsUtf16)
 {
     const std::string greek = ProfileNames[1].second;
-    ASSERT_TRUE(::SetEnvironmentVariableW(L"VREX_TEST_VALUE", wide("C:\\" + greek).c_str()));
+    ASSERT_TRUE(::SetEnvironmentVariableW(L"VREX_TEST_VALUE", utf16("C:\\" + greek).c_str()));
     EXPECT_EQ(environmentValue("VREX_TEST_VALUE"), std::optional<std::string>("C:\\" + greek));
     ASSERT_TRUE(::SetEnvironmentVariableW(L"VREX_TEST_VALUE", nullptr));
     EXPECT_EQ(environmentValue("VREX_TEST_VALUE"), std::nullopt);
@@ -219,8 +222,8 @@ TEST(WindowsFiles, TheExportReachesMyDocumentsOfAProfileInAnyWritingSystem)
     for (const auto& [label, name] : ProfileNames) {
         SCOPED_TRACE(label);
         const Folder profile(name);
-        ASSERT_TRUE(::CreateDirectoryW(wide(profile.path() + "\\My Documents").c_str(), nullptr));
-        ASSERT_TRUE(::SetEnvironmentVariableW(L"USERPROFILE", wide(profile.path()).c_str()));
+        ASSERT_TRUE(::CreateDirectoryW(utf16(profile.path() + "\\My Documents").c_str(), nullptr));
+        ASSERT_TRUE(::SetEnvironmentVariableW(L"USERPROFILE", utf16(profile.path()).c_str()));
         const Services services = makePlatformServices();
         const std::string expected = profile.path() + "\\My Documents\\" + CadExportFileName;
         EXPECT_EQ(cadExportPath(services), expected);
@@ -230,53 +233,42 @@ TEST(WindowsFiles, TheExportReachesMyDocumentsOfAProfileInAnyWritingSystem)
     }
 }
 
-// Two DiskJournals in one process stand for two copies: the system's locks
-// set them apart just the same.
-TEST(WindowsJournal, AHeldLockKeepsAJournalFromBeingALeftoverUntilItsProgramEnds)
+// What the journal does in a plain folder, the shared tests (JournalFiles.*)
+// hold on Windows as well; here the lock files, the folder walk and the
+// journal's name in a folder named in another writing system. Two
+// DiskJournals in one process stand for two copies: the system's locks set
+// them apart just the same.
+TEST(WindowsJournal, AHeldLockKeepsAJournalFromBeingALeftoverInAFolderNamedInGreek)
 {
-    for (const auto& [label, name] : {ProfileNames[0], ProfileNames[1]}) {
-        SCOPED_TRACE(label);
-        const Folder profile(name);
-        const std::string folder = profile.path() + "\\AppData\\Local\\vrex-graphics";
-        auto first = std::make_unique<DiskJournal>();
-        ASSERT_EQ(first->start(folder), std::nullopt) << "the missing folders are made";
-        EXPECT_FALSE(first->anotherCopyRunning());
-        first->write("drawing 1");
-        first->flush();
-        const std::string firstPath = first->path();
-        EXPECT_EQ(firstPath.rfind(folder + "\\journal-", 0), 0U) << firstPath;
-        EXPECT_EQ(bytesOf(firstPath), "drawing 1");
+    const Folder profile(ProfileNames[1].second);
+    const std::string folder = profile.path() + "\\AppData\\Local\\vrex-graphics";
+    auto first = std::make_unique<DiskJournal>();
+    ASSERT_EQ(first->start(folder), std::nullopt) << "the missing folders are made";
+    EXPECT_FALSE(first->anotherCopyRunning());
+    first->write("drawing 1");
+    first->flush();
+    const std::string firstPath = first->path();
+    EXPECT_EQ(firstPath.rfind(folder + "\\journal-", 0), 0U) << firstPath;
+    EXPECT_EQ(bytesOf(firstPath), "drawing 1");
 
-        DiskJournal second;
-        ASSERT_EQ(second.start(folder), std::nullopt);
-        EXPECT_TRUE(second.anotherCopyRunning());
-        EXPECT_TRUE(second.leftovers().empty()) << "a running copy's journal is no leftover";
+    DiskJournal second;
+    ASSERT_EQ(second.start(folder), std::nullopt);
+    EXPECT_TRUE(second.anotherCopyRunning());
+    EXPECT_TRUE(second.leftovers().empty()) << "a running copy's journal is no leftover";
 
-        first.reset(); // its lock goes with it
-        DiskJournal third;
-        ASSERT_EQ(third.start(folder), std::nullopt);
-        EXPECT_TRUE(third.anotherCopyRunning()) << "the second copy still runs";
-        const std::vector<JournalLeftover> found = third.leftovers();
-        ASSERT_EQ(found.size(), 1U);
-        EXPECT_EQ(found[0].path, firstPath);
-        EXPECT_EQ(found[0].content, "drawing 1");
-        EXPECT_FALSE(found[0].changedAt.empty());
+    first.reset(); // its lock goes with it
+    DiskJournal third;
+    ASSERT_EQ(third.start(folder), std::nullopt);
+    EXPECT_TRUE(third.anotherCopyRunning()) << "the second copy still runs";
+    const std::vector<JournalLeftover> found = third.leftovers();
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_EQ(found[0].path, firstPath);
+    EXPECT_EQ(found[0].content, "drawing 1");
+    EXPECT_FALSE(found[0].changedAt.empty());
 
-        third.removeAll({firstPath});
-        second.removeAll({});
-        EXPECT_EQ(namesIn(folder), std::vector<std::string>{}) << "a clean end leaves nothing";
-    }
-}
-
-TEST(WindowsJournal, AFolderThatCannotBeMadeSaysWhyInTheSystemsWords)
-{
-    const Folder root("journal-failure");
-    put(root.path() + "\\file", "x");
-    DiskJournal underAFile;
-    const std::optional<std::string> reason = underAFile.start(root.path() + "\\file\\vrex-graphics");
-    ASSERT_TRUE(reason.has_value());
-    EXPECT_EQ(reason->find("system error"), std::string::npos) << *reason;
-    EXPECT_EQ(reason->find_first_of("\r\n"), std::string::npos) << *reason;
+    third.removeAll({firstPath});
+    second.removeAll({});
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{}) << "a clean end leaves nothing";
 }
 
 // The copy the test below kills: started as this same program, it keeps a
@@ -302,7 +294,7 @@ TEST(WindowsJournal, AKilledCopysJournalIsALeftover)
     wchar_t self[MAX_PATH + 1];
     ASSERT_GT(::GetModuleFileNameW(nullptr, self, MAX_PATH + 1), 0U);
     std::wstring command = L"\"" + std::wstring(self) + L"\" --gtest_filter=WindowsJournal.KeepsAJournalUntilKilled";
-    ASSERT_TRUE(::SetEnvironmentVariableW(L"VREX_JOURNAL_FOLDER", wide(folder).c_str()));
+    ASSERT_TRUE(::SetEnvironmentVariableW(L"VREX_JOURNAL_FOLDER", utf16(folder).c_str()));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION child{};

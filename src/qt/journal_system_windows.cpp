@@ -1,5 +1,6 @@
 #include "qt/journal_system.h"
-#include "qt/windows_text.h"
+#include "qt/system_text.h"
+#include "qt/windows_handle.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -61,35 +62,32 @@ std::optional<NewLock> createLock(const std::string& path)
     const std::wstring unnamed = wide(path + "-new");
     if (exists(path))
         return std::nullopt;
-    const HANDLE file = openLockFile(unnamed, CREATE_NEW);
-    if (file == INVALID_HANDLE_VALUE) {
+    UniqueHandle file{openLockFile(unnamed, CREATE_NEW)};
+    if (!file) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)
             return std::nullopt;
         return NewLock{NoLock, reasonOf(error)};
     }
-    if (!lockHandle(file) || !::MoveFileExW(unnamed.c_str(), named.c_str(), MOVEFILE_WRITE_THROUGH)) {
+    if (!lockHandle(file.get()) || !::MoveFileExW(unnamed.c_str(), named.c_str(), MOVEFILE_WRITE_THROUGH)) {
         const DWORD error = ::GetLastError();
-        ::CloseHandle(file);
+        file.close(); // first: an open file would only be marked for deletion
         ::DeleteFileW(unnamed.c_str());
         if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)
             return std::nullopt; // named meanwhile by another copy
         return NewLock{NoLock, reasonOf(error)};
     }
-    return NewLock{reinterpret_cast<Lock>(file), std::nullopt};
+    return NewLock{reinterpret_cast<Lock>(file.release()), std::nullopt};
 }
 
 TakenLock takeLock(const std::string& path)
 {
-    const HANDLE file = openLockFile(wide(path), OPEN_EXISTING);
-    if (file == INVALID_HANDLE_VALUE)
+    UniqueHandle file{openLockFile(wide(path), OPEN_EXISTING)};
+    if (!file)
         return {};
-    if (!lockHandle(file)) {
-        const bool held = ::GetLastError() == ERROR_LOCK_VIOLATION;
-        ::CloseHandle(file);
-        return {NoLock, held};
-    }
-    return {reinterpret_cast<Lock>(file), false};
+    if (!lockHandle(file.get()))
+        return {NoLock, ::GetLastError() == ERROR_LOCK_VIOLATION};
+    return {reinterpret_cast<Lock>(file.release()), false};
 }
 
 void closeLock(Lock lock)
@@ -111,13 +109,12 @@ std::vector<std::string> namesIn(const std::string& folder)
 {
     std::vector<std::string> names;
     WIN32_FIND_DATAW found{};
-    const HANDLE search = ::FindFirstFileW(wide(inFolder(folder, "*")).c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
+    const UniqueFind search{::FindFirstFileW(wide(inFolder(folder, "*")).c_str(), &found)};
+    if (!search)
         return names;
     do {
         names.push_back(narrow(found.cFileName, std::wcslen(found.cFileName)));
-    } while (::FindNextFileW(search, &found));
-    ::FindClose(search);
+    } while (::FindNextFileW(search.get(), &found));
     return names;
 }
 

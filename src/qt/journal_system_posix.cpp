@@ -1,7 +1,7 @@
 #include "qt/journal_system.h"
+#include "qt/system_text.h"
 
 #include <cerrno>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,12 +10,6 @@
 #include <unistd.h>
 
 namespace vrex::qt::journal_system {
-
-namespace {
-
-std::string reasonOf(int error) { return std::strerror(error); }
-
-} // namespace
 
 std::string inFolder(const std::string& folder, const std::string& name) { return folder + "/" + name; }
 
