@@ -6,10 +6,12 @@
 #   desktop_test.sh EDITOR DRIVER QT_TESTS
 #
 # At 1366 x 768: every window lies wholly on the screen; close requests (the
-# window manager's close, Alt+F4) to the main window and the cross-section
-# panel are refused; the map and list windows close and the program keeps
-# running; clicks digitise a line and "Write && End" writes exactly that line
-# to the documents folder. The journal: a line drawn, the program killed with
+# window manager's close, Alt+F4) to the cross-section panel are refused; the
+# map and list windows close and the program keeps running; clicks digitise a
+# line and "Write && End" writes exactly that line to the documents folder.
+# END, the window manager's close of the main window and Ctrl+Q each end the
+# program keeping a line never written; started again, Ctrl+R brings it back;
+# a line written with Ctrl+S, then END, leaves nothing to offer. The journal: a line drawn, the program killed with
 # SIGKILL (then its X server), started again, Ctrl+R, "Write && End": the
 # file holds the line and the state folder nothing; a second copy says that
 # another runs. At 1920 x 1080: the windows open at their designed
@@ -281,15 +283,12 @@ start_editor
 check_on_screen 1366 768
 [ "$(xdotool getactivewindow getwindowname)" = "Vrex graphics" ] || fail "the main window is not the active one"
 
-main=$(window_id "Vrex graphics")
 panel=$(window_id "Vrex --- Cross section")
-wmctrl -i -c "$main"
 wmctrl -i -c "$panel"
-wmctrl -i -a "$main"
+wmctrl -i -a "$panel"
 sleep 0.3
 xdotool key --clearmodifiers alt+F4
 sleep 1
-[ -n "$(window_id "Vrex graphics")" ] || fail "a close request closed the main window"
 [ -n "$(window_id "Vrex --- Cross section")" ] || fail "a close request closed the cross-section panel"
 
 wmctrl -i -c "$(window_id "Vrex --- Map ")"
@@ -301,6 +300,44 @@ kill -0 "$editor_pid" 2>/dev/null || fail "the program ended when windows were c
 
 draw_and_write
 [ -z "$(journals)" ] || fail "after \"Write && End\" the state folder holds: $(journals)"
+
+# END, the window manager's close of the main window and Ctrl+Q end alike,
+# and none of them loses a line never written.
+for way in END close Ctrl+Q; do
+  start_editor
+  draw_line
+  within 10 journal_holds_line || fail "no journal holds the drawn line"
+  case $way in
+    END) click_in "Vrex graphics" 890 150 ;;
+    close) wmctrl -i -c "$(window_id "Vrex graphics")" ;;
+    Ctrl+Q)
+      wmctrl -i -a "$(window_id "Vrex graphics")"
+      sleep 0.3
+      xdotool key --clearmodifiers ctrl+q
+      ;;
+  esac
+  within 10 eval '! kill -0 "$editor_pid" 2>/dev/null' || fail "$way did not end the program"
+  wait "$editor_pid" 2>/dev/null
+  journal_holds_line || fail "$way did not keep the line never written"
+  start_editor
+  wmctrl -i -a "$(window_id "Vrex graphics")"
+  sleep 0.3
+  xdotool key --clearmodifiers ctrl+r
+  sleep 0.3
+  write_and_compare
+  [ -z "$(journals)" ] || fail "after $way and a clean end the state folder holds: $(journals)"
+done
+# Written, then END: nothing is left to offer.
+start_editor
+draw_line
+wmctrl -i -a "$(window_id "Vrex graphics")"
+sleep 0.3
+xdotool key --clearmodifiers ctrl+s
+within 10 test -f "$HOME/Documents/Vrex-CAD-float.csv" || fail "Ctrl+S wrote no file"
+click_in "Vrex graphics" 890 150 # END
+within 10 eval '! kill -0 "$editor_pid" 2>/dev/null' || fail "END did not end the program"
+[ -z "$(journals)" ] || fail "after a write and END the state folder holds: $(journals)"
+rm -f "$HOME/Documents/Vrex-CAD-float.csv"
 
 # --- The journal: a drawing that outlives a kill, and a second copy ---------
 survive program

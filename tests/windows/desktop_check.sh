@@ -2,11 +2,12 @@
 # The real vrex-graphics.exe under Wine on an X server of 1366 x 768 with a
 # window manager and the windows platform plugin: the four windows appear,
 # each stands inside the work area (a task bar of 40 px along the bottom
-# excluded) and the main window refuses Alt+F4; real clicks digitise a line
-# and the program is killed in the middle of the next; started again, Ctrl+R
-# brings the drawing back from the journal, the second line with the vertex
-# it had, and "Write && End" writes exactly both into My Documents of a profile folder
-# named in Greek, then the program ends.
+# excluded); real clicks digitise a line and Alt+F4 on the main window ends
+# the program as END does, keeping the line never written; started again,
+# Ctrl+R brings it back, and the program is killed in the middle of the next
+# line; started again, Ctrl+R brings the drawing back from the journal, the
+# second line with the vertex it had, and "Write && End" writes exactly both
+# into My Documents of a profile folder named in Greek, then the program ends.
 # Usage: desktop_check.sh PROGRAM_FOLDER WORK_FOLDER
 set -euo pipefail
 program=$(realpath "$1")
@@ -110,8 +111,13 @@ draw_line 182 157 482 257
 click "$main" 350 110 # "Done adding Line"
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
 xdotool key --window "$main" alt+F4
+within 20 bash -c "! kill -0 $runner 2>/dev/null" || fail "Alt+F4 on the main window did not end the program"
+kept=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/vrex-graphics/journal-*.kept.csv')
+[ -n "$kept" ] || fail "Alt+F4 did not keep the line never written"
+start_program
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+xdotool key --window "$main" ctrl+r # brings back the line Alt+F4 kept
 sleep 1
-xdotool search --onlyvisible --name '^Vrex graphics$' >/dev/null || fail "the main window closed on Alt+F4"
 
 # Killed in the middle of the next line: its vertices so far are in the journal.
 click "$main" 68 110
@@ -148,4 +154,4 @@ InLine Point > 300 60 UN"
 $records
 not
 $expected"
-echo "the four windows appeared inside the work area; Alt+F4 left the main window; a line drawn before a kill came back with Ctrl+R; Write && End wrote it under a Greek profile"
+echo "the four windows appeared inside the work area; Alt+F4 ended the program keeping the line; a line drawn before a kill came back with Ctrl+R; Write && End wrote both under a Greek profile"
