@@ -40,10 +40,17 @@ foreach(part VREX_VERSION_MINOR VREX_VERSION_PATCH)
   endif()
 endforeach()
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE VREX_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
+set(VREX_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/vrex-graphics.exe.manifest)
+configure_file(vrex-graphics.exe.manifest.in ${VREX_MANIFEST} @ONLY)
 configure_file(vrex-graphics.rc.in vrex-graphics.rc @ONLY)
 set(VREX_RC ${CMAKE_CURRENT_BINARY_DIR}/vrex-graphics.rc)
 target_sources(vrex-graphics PRIVATE ${VREX_RC})
-set_source_files_properties(${VREX_RC} TARGET_DIRECTORY vrex-graphics PROPERTIES OBJECT_DEPENDS ${VREX_ICO})
+set_source_files_properties(${VREX_RC} TARGET_DIRECTORY vrex-graphics PROPERTIES OBJECT_DEPENDS "${VREX_ICO};${VREX_MANIFEST}")
+
+# The manifest as Windows finds it: read back from the built .exe.
+find_program(VREX_WRESTOOL wrestool REQUIRED)
+add_test(NAME windows.manifest
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_manifest_test.py ${VREX_WRESTOOL} ${VREX_WINDOWS_FOLDER}/vrex-graphics.exe)
 add_dependencies(vrex-graphics vrex_icon)
 
 # What is installed is the gathered folder as it is.
