@@ -25,6 +25,7 @@ constexpr std::string_view WriteKeyTable[] = {"Ctrl+S"};
 constexpr std::string_view OpenKeyTable[] = {"Ctrl+O"};
 constexpr std::string_view BringBackKeyTable[] = {"Ctrl+R"};
 constexpr std::string_view DropLeftoverKeyTable[] = {"Ctrl+D"};
+constexpr std::string_view AboutKeyTable[] = {"F1"};
 
 } // namespace
 
@@ -35,5 +36,6 @@ std::span<const std::string_view> writeWithoutEndingKeys() { return WriteKeyTabl
 std::span<const std::string_view> openKeys() { return OpenKeyTable; }
 std::span<const std::string_view> bringBackKeys() { return BringBackKeyTable; }
 std::span<const std::string_view> dropLeftoverKeys() { return DropLeftoverKeyTable; }
+std::span<const std::string_view> aboutKeys() { return AboutKeyTable; }
 
 } // namespace vrex

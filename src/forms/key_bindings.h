@@ -27,5 +27,7 @@ std::span<const std::string_view> openKeys();
 // A drawing an earlier run left: bring it back, or drop it; on the main window.
 std::span<const std::string_view> bringBackKeys();
 std::span<const std::string_view> dropLeftoverKeys();
+// About: the version, the licence and where the files go; on the main window.
+std::span<const std::string_view> aboutKeys();
 
 } // namespace vrex

@@ -8,6 +8,7 @@
 #include "qt/light_palette.h"
 #include "qt/message_label.h"
 #include "qt/screen_fit.h"
+#include "shell/command_line.h"
 #include "shell/control_table.h"
 #include "shell/drawing_files.h"
 #include "shell/event_boundary.h"
@@ -21,6 +22,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QList>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QWindow>
@@ -182,6 +184,19 @@ void Front::wireKeys()
         QString::fromUtf8(WriteAndEndToolTip.data(), static_cast<qsizetype>(WriteAndEndToolTip.size())));
     connect(windowShortcut(mainWindow_, openKeys()), &QShortcut::activated, this,
             [this] { run([this] { OpenPressed(*editor_); }); });
+    connect(windowShortcut(mainWindow_, aboutKeys()), &QShortcut::activated, this, [this] { showAbout(); });
+}
+
+// Not modal: the drawing stays at hand while About is read.
+void Front::showAbout()
+{
+    auto* about = new QMessageBox(QMessageBox::Information, QStringLiteral("About Vrex graphics"),
+                                  QString::fromStdString(aboutText(editor_->services)), QMessageBox::Ok, mainWindow_);
+    about->setObjectName(QStringLiteral("AboutBox"));
+    about->setTextFormat(Qt::PlainText); // a path may hold a "<"
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->setWindowModality(Qt::NonModal);
+    about->show();
 }
 
 // A key's button is a row of the control table, bound already; a key whose

@@ -59,6 +59,7 @@ private:
     void run(Handler&& handler);
     void bindControls();
     void wireKeys();
+    void showAbout();
     QAbstractButton* boundButton(std::string_view control) const;
     void mirror();
     void showWindow(const std::string& name);

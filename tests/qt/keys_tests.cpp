@@ -4,10 +4,12 @@
 #include "started_front.h"
 
 #include "qt/front.h"
+#include "shell/command_line.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -133,6 +135,26 @@ TEST_F(Keys, KeysTypedOnAnotherWindowDoNothing)
     type(QKeySequence("1"));
     EXPECT_TRUE(front->editor().modes.ReadyForCommand);
     EXPECT_FALSE(front->editor().modes.AddingLine);
+}
+
+// F1 shows About beside the drawing, which stays as it was. Until the
+// command menu comes, the key is how About is reached.
+TEST_F(Keys, F1ShowsAboutWithTheVersionAndLeavesTheDrawingAlone)
+{
+    offerALine();
+    const QString before = status();
+    type(QKeySequence("F1"));
+    auto* about = main->findChild<QMessageBox*>("AboutBox");
+    ASSERT_NE(about, nullptr) << "F1 opened no About box";
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_FALSE(about->isModal()) << "About must not hold the drawing up";
+    EXPECT_TRUE(about->text().startsWith("Vrex graphics " + QString::fromUtf8(programVersion().data())));
+    EXPECT_TRUE(about->text().contains("MIT licence"));
+    EXPECT_TRUE(about->text().contains("Vrex-CAD-float.csv")) << "About says where the drawings go";
+    EXPECT_TRUE(front->editor().modes.EditOrDeletePending) << "F1 changed what the editor was doing";
+    EXPECT_EQ(status(), before);
+    about->close();
+    QApplication::processEvents();
 }
 
 TEST_F(Keys, EachButtonsToolTipNamesItsKeys)
