@@ -1,4 +1,5 @@
 // Vrex graphics: the application object, the Qt front, the event loop.
+#include "qt/copy_cascade.h"
 #include "qt/front.h"
 #include "qt/journal_files.h"
 #include "qt/platform_services.h"
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,7 +47,8 @@ int main(int argc, char** argv)
     }
     // The program keeps its drawing in a journal; the scripted driver and the
     // tests, which build the same front, do not.
-    services.journal = vrex::qt::makeDiskJournal();
+    const auto journal = std::make_shared<vrex::qt::DiskJournal>();
+    services.journal = journal;
     vrex::qt::prepareOffscreenFonts(); // for a headless run, -platform offscreen
     QApplication app(argc, argv);
     // Qt has taken its own options out; what is left is ours.
@@ -57,6 +60,8 @@ int main(int argc, char** argv)
     vrex::qt::Front front(std::move(services));
     front.onEnd = [] { QCoreApplication::exit(0); };
     front.start();
+    // The journal's locks tell how many copies run: each opens a step further on.
+    vrex::qt::cascadeWindows(front.shownWindows(), journal->locksHeldElsewhere());
     if (request.file)
         front.open(*request.file);
     if (front.ended())

@@ -92,7 +92,7 @@ void DiskJournal::scan()
                 sys::removeFile(path); // a run that ended before its first change: nothing to offer
                 sys::closeLock(taken.lock);
             } else if (taken.heldElsewhere) {
-                anotherCopy_ = true;
+                ++locksHeldElsewhere_;
             }
             continue;
         }
@@ -100,7 +100,7 @@ void DiskJournal::scan()
             continue;
         const sys::TakenLock taken = sys::takeLock(lockOf(path));
         if (taken.heldElsewhere) {
-            anotherCopy_ = true; // a running copy's own journal
+            ++locksHeldElsewhere_; // a running copy's own journal
             continue;
         }
         FileStart content = readFileStart(path, MostBytesRead);

@@ -29,7 +29,10 @@ public:
 
     std::optional<std::string> start(const std::string& folder) override;
     std::vector<vrex::JournalLeftover> leftovers() override;
-    bool anotherCopyRunning() override { return anotherCopy_; }
+    bool anotherCopyRunning() override { return locksHeldElsewhere_ > 0; }
+    // One per other running copy, and one more for each leftover a copy
+    // holds while it offers it: where a new copy's windows open.
+    int locksHeldElsewhere() const { return locksHeldElsewhere_; }
     void write(const std::string& content) override;
     void drop(const std::string& path) override;
     void removeAll(const std::vector<std::string>& broughtBack) override;
@@ -49,7 +52,7 @@ private:
     std::string journalPath_;
     std::string lockPath_;
     std::intptr_t lock_ = -1; // the system's handle of this run's lock file
-    bool anotherCopy_ = false;
+    int locksHeldElsewhere_ = 0;
     std::vector<vrex::JournalLeftover> found_;
     std::map<std::string, std::intptr_t> heldLocks_; // a leftover's path -> its lock, held while offered
 
