@@ -65,7 +65,7 @@ windows: windows-deps
 # The Windows build's tests under Wine, on a fresh Wine prefix made in the
 # build folder.
 windows-test: windows
-	rm -rf $(WINDOWS_BUILD)/wine-prefix
+	rm -rf $(WINDOWS_BUILD)/wine-prefix $(WINDOWS_BUILD)/wine-prefix.home
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
 # The Windows installer, build-windows/vrex-graphics-VERSION-win64.exe, and a
