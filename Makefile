@@ -64,13 +64,20 @@ windows: windows-deps
 # The Windows build's tests under Wine, on a fresh Wine prefix made in the
 # build folder.
 windows-test: windows
-	rm -rf $(WINDOWS_BUILD)/wine-prefix
+	rm -rf $(WINDOWS_BUILD)/wine-prefix $(WINDOWS_BUILD)/wine-prefix.home
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
 # The Windows installer, build-windows/vrex-graphics-VERSION-win64.exe, and a
-# .zip of the same folder beside it.
+# .zip of the same folder beside it; then their sizes and the installed one's
+# (the folder with the uninstaller), in MB of 10^6 bytes as Windows' lists of
+# programs count them.
 windows-package: windows
 	cmake --build $(WINDOWS_BUILD) --target package
+	@size() { du -sb --apparent-size "$$@" | awk '{ s += $$1 } END { printf "%.1f MB", s / 1e6 }'; }; \
+	  installer=$$(ls $(WINDOWS_BUILD)/vrex-graphics-*-win64.exe); zip=$${installer%.exe}.zip; \
+	  echo "installed folder (without its uninstaller): $$(size $(WINDOWS_BUILD)/vrex-graphics)"; \
+	  echo "installer $$(basename $$installer): $$(size $$installer)"; \
+	  echo "zip $$(basename $$zip): $$(size $$zip)"
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-release $(WINDOWS_BUILD)

@@ -1,19 +1,45 @@
 // Vrex graphics: the application object, the Qt front, the event loop.
+#include "qt/copy_cascade.h"
 #include "qt/front.h"
 #include "qt/journal_files.h"
 #include "qt/platform_services.h"
+#include "qt/program_arguments.h"
+#include "shell/command_line.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
+namespace {
+
+// Whether the command line is answered with a text alone; then the status.
+std::optional<int> answered(const vrex::CommandLineRequest& request)
+{
+    using Action = vrex::CommandLineRequest::Action;
+    if (request.action == Action::Run)
+        return std::nullopt;
+    const bool refused = request.action == Action::Refuse;
+    vrex::qt::printForUser(request.text, refused);
+    return refused ? 2 : 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    // --version and --help answer without a display. Qt's own options are
+    // still among the arguments here: a refusal waits until they are gone.
+    const vrex::qt::ProgramArguments arguments(argc, argv);
+    if (const vrex::CommandLineRequest early = vrex::readCommandLine(arguments.now(argc, argv));
+        early.action != vrex::CommandLineRequest::Action::Refuse)
+        if (const std::optional<int> status = answered(early))
+            return *status;
     vrex::Services services = vrex::qt::makePlatformServices();
     if (const std::optional<std::string> noDisplay = vrex::qt::missingDisplayMessage(services)) {
         std::fputs(noDisplay->c_str(), stderr);
@@ -21,21 +47,23 @@ int main(int argc, char** argv)
     }
     // The program keeps its drawing in a journal; the scripted driver and the
     // tests, which build the same front, do not.
-    services.journal = vrex::qt::makeDiskJournal();
+    const auto journal = std::make_shared<vrex::qt::DiskJournal>();
+    services.journal = journal;
     services.exitProgram = [] { QCoreApplication::exit(0); };
     vrex::qt::prepareOffscreenFonts(); // for a headless run, -platform offscreen
     QApplication app(argc, argv);
-    // Qt has taken its own options out of argv; what is left is ours.
-    if (argc > 2) {
-        std::fputs("usage: vrex-graphics [FILE]\n", stderr);
-        return 2;
-    }
+    // Qt has taken its own options out; what is left is ours.
+    const vrex::CommandLineRequest request = vrex::readCommandLine(arguments.now(argc, argv));
+    if (const std::optional<int> status = answered(request))
+        return *status;
     // Lets the desktop match the windows to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VREX_APP_ID));
     vrex::qt::Front front(std::move(services));
     front.start();
-    if (argc == 2)
-        front.open(argv[1]); // the path's bytes as given
+    // The journal's locks tell how many copies run: each opens a step further on.
+    vrex::qt::cascadeWindows(front.shownWindows(), journal->locksHeldElsewhere());
+    if (request.file)
+        front.open(*request.file);
     if (front.ended())
         return 0;
     // For start-up timing: leave as soon as the start-up's events are handled.

@@ -24,15 +24,19 @@ foreach(plugin QWindowsIntegrationPlugin QOffscreenIntegrationPlugin QWindowsVis
   endif()
 endforeach()
 
+# What is shipped carries no debug information (it was three quarters of the
+# folder); that stays in build-windows/debug/ for crash reports.
+set(VREX_WINDOWS_DEBUG ${CMAKE_BINARY_DIR}/debug)
+set(VREX_STRIP -DOBJCOPY=${CMAKE_OBJCOPY} -DDEBUG_DIR=${VREX_WINDOWS_DEBUG} -P
+    ${CMAKE_CURRENT_SOURCE_DIR}/windows_strip.cmake)
 add_custom_target(vrex_windows_folder ALL
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${VREX_WINDOWS_FOLDER}/platforms ${VREX_WINDOWS_FOLDER}/styles
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:vrex-graphics> $<TARGET_FILE:Qt6::Core>
-          $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> ${VREX_MINGW_RUNTIME} ${PROJECT_SOURCE_DIR}/LICENSE
-          ${VREX_WINDOWS_FOLDER}
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
-          $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin> ${VREX_WINDOWS_FOLDER}/platforms
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>
-          ${VREX_WINDOWS_FOLDER}/styles
-  COMMENT "Gathering vrex-graphics.exe and what it needs into ${VREX_WINDOWS_FOLDER}"
+  COMMAND ${CMAKE_COMMAND} -DDESTINATION=${VREX_WINDOWS_FOLDER} ${VREX_STRIP} $<TARGET_FILE:vrex-graphics>
+          $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> ${VREX_MINGW_RUNTIME}
+  COMMAND ${CMAKE_COMMAND} -DDESTINATION=${VREX_WINDOWS_FOLDER}/platforms ${VREX_STRIP}
+          $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin>
+  COMMAND ${CMAKE_COMMAND} -DDESTINATION=${VREX_WINDOWS_FOLDER}/styles ${VREX_STRIP}
+          $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/LICENSE ${VREX_WINDOWS_FOLDER}
+  COMMENT "Gathering vrex-graphics.exe and what it needs, stripped, into ${VREX_WINDOWS_FOLDER}"
   VERBATIM)
 add_dependencies(vrex_windows_folder vrex-graphics)

@@ -40,16 +40,25 @@ foreach(part VREX_VERSION_MINOR VREX_VERSION_PATCH)
   endif()
 endforeach()
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE VREX_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
+set(VREX_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/vrex-graphics.exe.manifest)
+configure_file(vrex-graphics.exe.manifest.in ${VREX_MANIFEST} @ONLY)
 configure_file(vrex-graphics.rc.in vrex-graphics.rc @ONLY)
 set(VREX_RC ${CMAKE_CURRENT_BINARY_DIR}/vrex-graphics.rc)
 target_sources(vrex-graphics PRIVATE ${VREX_RC})
-set_source_files_properties(${VREX_RC} TARGET_DIRECTORY vrex-graphics PROPERTIES OBJECT_DEPENDS ${VREX_ICO})
+set_source_files_properties(${VREX_RC} TARGET_DIRECTORY vrex-graphics PROPERTIES OBJECT_DEPENDS "${VREX_ICO};${VREX_MANIFEST}")
+
+# The manifest as Windows finds it: read back from the built .exe.
+find_program(VREX_WRESTOOL wrestool REQUIRED)
+add_test(NAME windows.manifest
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_manifest_test.py ${VREX_WRESTOOL} ${VREX_WINDOWS_FOLDER}/vrex-graphics.exe)
 add_dependencies(vrex-graphics vrex_icon)
 
 # What is installed is the gathered folder as it is.
 install(DIRECTORY ${VREX_WINDOWS_FOLDER}/ DESTINATION .)
 
 set(CPACK_GENERATOR NSIS ZIP)
+# Values reach the installer script as written here, quotes included.
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME vrex-graphics)
 set(CPACK_PACKAGE_VENDOR "The Vrex graphics authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for polylines on a geotechnical cross section")
@@ -63,22 +72,34 @@ set(CPACK_PACKAGE_EXECUTABLES vrex-graphics "Vrex graphics")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_PACKAGE_NAME "Vrex graphics")
 set(CPACK_NSIS_DISPLAY_NAME "Vrex graphics")
-# A 64-bit program: C:\Program Files, not the 32-bit folder.
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# The installer script is ours (nsis/NSIS.template.in), for the per-user
+# install and "Open with".
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/nsis)
+# The wizard's footer names what made the installer, as Debian packages it.
+find_program(VREX_MAKENSIS makensis REQUIRED)
+execute_process(COMMAND dpkg-query -W -f=\${Version} nsis OUTPUT_VARIABLE VREX_NSIS_DEBIAN_VERSION
+  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(VREX_NSIS_DEBIAN_VERSION MATCHES "^([^-]+)-")
+  set(VREX_NSIS_BRANDING "Nullsoft Install System ${CMAKE_MATCH_1} (Debian ${VREX_NSIS_DEBIAN_VERSION})")
+else()
+  execute_process(COMMAND ${VREX_MAKENSIS} -VERSION OUTPUT_VARIABLE VREX_NSIS_VERSION OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(VREX_NSIS_BRANDING "Nullsoft Install System ${VREX_NSIS_VERSION}")
+endif()
 # A 64-bit installer for a 64-bit program: it runs where the program does
 # (a 64-bit Wine too) and sees the system's own folders and registry.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\n  BrandingText \"${VREX_NSIS_BRANDING}\"")
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_MUI_ICON ${VREX_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${VREX_ICO})
 set(CPACK_NSIS_INSTALLED_ICON_NAME vrex-graphics.exe)
-# Installing over an earlier version removes that one first, so that no file
-# of it is left behind unowned.
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# The Finish page offers to start it.
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN vrex-graphics.exe)
+set(CPACK_NSIS_URL_INFO_ABOUT "https://vrex-graphics.example/")
+set(CPACK_NSIS_HELP_LINK "https://vrex-graphics.example/")
 include(CPack)
 
 # Builds the installer from this build tree, installs it silently under Wine,
 # starts the installed program, uninstalls it and checks nothing is left.
-find_program(VREX_MAKENSIS makensis REQUIRED)
 add_test(NAME windows.installer
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_installer_test.sh ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR}
           ${PROJECT_VERSION} ${CMAKE_CROSSCOMPILING_EMULATOR})

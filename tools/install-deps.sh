@@ -3,7 +3,8 @@
 # those missing. Uses sudo when not root.
 #   install-deps.sh           the Linux build
 #   install-deps.sh windows   the Windows build: MinGW-w64, Wine to run it, NSIS and
-#                             the icon tools for its installer
+#                             the icon tools for its installer, a locale's sources
+#                             for a Wine with a Western code page
 set -euo pipefail
 
 packages=(
@@ -17,7 +18,7 @@ packages=(
 )
 if [ "${1:-}" = windows ]; then
   packages=(cmake ninja-build make qt6-base-dev-tools g++-mingw-w64-x86-64-posix xz-utils googletest wine wine64
-    fonts-liberation2 xvfb xauth openbox xdotool x11-utils nsis librsvg2-bin icoutils)
+    fonts-liberation2 xvfb xauth openbox xdotool x11-utils nsis librsvg2-bin icoutils python3 locales)
 fi
 
 missing=()

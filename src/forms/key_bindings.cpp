@@ -19,6 +19,7 @@ constexpr std::string_view OpenKeys[] = {"Ctrl+O"};
 constexpr std::string_view BringBackKeys[] = {"Ctrl+R"};
 constexpr std::string_view DropLeftoverKeys[] = {"Ctrl+D"};
 constexpr std::string_view QuitKeys[] = {"Ctrl+Q"};
+constexpr std::string_view AboutKeys[] = {"F1"};
 
 using enum KeyCommand;
 
@@ -39,6 +40,7 @@ constexpr KeyBinding KeyTable[] = {
     // Ends as END does, from either window that holds a way out.
     {names::MainWindow, Quit, {}, QuitKeys},
     {names::CrossSectionWindow, Quit, {}, QuitKeys},
+    {names::MainWindow, About, {}, AboutKeys},
 };
 
 } // namespace

@@ -2,7 +2,7 @@
 // The keys: data, not code, one row per button or command. A key of a button
 // acts exactly as a click on it, whatever control of the window has the
 // focus, and only while the button is enabled. The commands that have no
-// button (Undo, Redo, the drawing files and the journal's leftovers) are named
+// button (Undo, Redo, the drawing files, the journal's leftovers, About) are named
 // here and given their handler by the shell's control table. Keys are written
 // in QKeySequence's portable text.
 
@@ -20,6 +20,7 @@ enum class KeyCommand {
     BringBack,
     DropLeftover,
     Quit,
+    About,
 };
 
 struct KeyBinding {

@@ -11,6 +11,7 @@
 #include "shell/startup.h"
 
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
 
 #include <cmath>
@@ -55,6 +56,9 @@ Front::Front(vrex::Services services)
 
     services.showWindow = [this](const std::string& name) { showWindow(name); };
     services.closeWindows = [this] { closeWindows(); };
+    services.showInformation = [this](const std::string& title, const std::string& text) {
+        showInformation(title, text);
+    };
     if (services.journal) {
         // The writer's thread reports; the core hears it as one more event.
         services.journal->writeFailed = [this](const std::string& reason) {
@@ -129,6 +133,18 @@ void Front::showWindow(const std::string& name)
         w->raise();
         w->activateWindow();
     }
+}
+
+// Not modal: the drawing stays at hand while the box is read.
+void Front::showInformation(const std::string& title, const std::string& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Information, QString::fromStdString(title), QString::fromStdString(text),
+                                QMessageBox::Ok, mainWindow_);
+    box->setObjectName(QStringLiteral("InformationBox"));
+    box->setTextFormat(Qt::PlainText); // a path may hold a "<"
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 void Front::closeWindows()

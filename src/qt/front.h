@@ -59,6 +59,7 @@ private:
     void run(Handler&& handler);
     void showWindow(const std::string& name);
     void closeWindows();
+    void showInformation(const std::string& title, const std::string& text);
 
     PictureCanvas* canvas_; // owned by the main window
     WindowRegistry windows_;

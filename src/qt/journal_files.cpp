@@ -93,7 +93,7 @@ void DiskJournal::scan()
                 sys::removeFile(path); // a run that ended before its first change: nothing to offer
                 sys::closeLock(taken.lock);
             } else if (taken.heldElsewhere) {
-                anotherCopy_ = true;
+                ++locksHeldElsewhere_;
             }
             continue;
         }
@@ -104,7 +104,7 @@ void DiskJournal::scan()
         const sys::TakenLock taken = sys::takeLock(lockOf(path));
         sys::closeLock(taken.lock);
         if (taken.heldElsewhere) {
-            anotherCopy_ = true; // a running copy's own journal
+            ++locksHeldElsewhere_; // a running copy's own journal
             continue;
         }
         const std::optional<std::int64_t> changed = sys::changedAt(path);

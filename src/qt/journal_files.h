@@ -32,7 +32,10 @@ public:
     std::optional<std::string> start(const std::string& folder) override;
     std::vector<vrex::JournalLeftover> leftovers() override;
     int leftoversRemoved() override { return removed_; }
-    bool anotherCopyRunning() override { return anotherCopy_; }
+    bool anotherCopyRunning() override { return locksHeldElsewhere_ > 0; }
+    // One per other running copy, and one more for each leftover a copy
+    // holds while it offers it: where a new copy's windows open.
+    int locksHeldElsewhere() const { return locksHeldElsewhere_; }
     bool claim(const std::string& path) override;
     vrex::FileStart read(const std::string& path) override;
     void write(const std::string& content) override;
@@ -56,7 +59,7 @@ private:
     std::string journalPath_;
     std::string lockPath_;
     std::intptr_t lock_ = -1; // the system's handle of this run's lock file
-    bool anotherCopy_ = false;
+    int locksHeldElsewhere_ = 0;
     int removed_ = 0;
     std::vector<vrex::JournalLeftover> found_;
     std::map<std::string, std::intptr_t> heldLocks_; // a claimed leftover's path -> its lock

@@ -1,6 +1,7 @@
 #include "shell/control_table.h"
 
 #include "shell/command_buttons.h"
+#include "shell/command_line.h"
 #include "shell/drawing_files.h"
 #include "shell/journal_steps.h"
 #include "shell/program_end.h"
@@ -73,6 +74,7 @@ Handler keyCommandHandler(KeyCommand command)
     case KeyCommand::BringBack: return &BringBackLeftover;
     case KeyCommand::DropLeftover: return &DropLeftover;
     case KeyCommand::Quit: return &EndPressed;
+    case KeyCommand::About: return &AboutPressed;
     }
     return nullptr;
 }

@@ -42,6 +42,10 @@ struct Services {
     std::function<std::optional<std::string>(const FileQuestion&)> chooseFileToOpen = [](const FileQuestion&) {
         return std::optional<std::string>{};
     };
+    // Shows a text in a box of its own beside the windows, modeless, so that
+    // the drawing stays at hand while it is read.
+    std::function<void(const std::string& title, const std::string& text)> showInformation = [](const std::string&,
+                                                                                                const std::string&) {};
     // Shows one top-level window by name, modeless.
     std::function<void(const std::string& windowName)> showWindow = [](const std::string&) {};
     // Hides every window for good; no event reaches the core after it.

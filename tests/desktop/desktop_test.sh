@@ -339,6 +339,25 @@ within 10 eval '! kill -0 "$editor_pid" 2>/dev/null' || fail "END did not end th
 [ -z "$(journals)" ] || fail "after a write and END the state folder holds: $(journals)"
 rm -f "$HOME/Documents/Vrex-CAD-float.csv"
 
+# A second copy, started while the first runs, opens its main window a step
+# (32 px) right of and below the first's, not exactly over it; ended, it
+# leaves nothing.
+second_copy_steps_aside() {
+  "$editor" >"$work/second-editor.log" 2>&1 &
+  local second=$! ids x1 y1 x2 y2
+  pids+=($second)
+  within 15 eval '[ "$(wmctrl -l | grep -c " Vrex graphics$")" -ge 2 ]' || fail "the second copy's main window did not open"
+  sleep 1 # let the window manager frame and the program place it
+  mapfile -t ids < <(wmctrl -l | sed -nE 's/^(0x[0-9a-f]+) +[^ ]+ +[^ ]+ Vrex graphics$/\1/p')
+  read -r x1 y1 _ _ < <(client_geometry "${ids[0]}")
+  read -r x2 y2 _ _ < <(client_geometry "${ids[1]:-}")
+  [ "${x2#-}" != "" ] && [ $(((x2 - x1) * (x2 - x1))) -eq 1024 ] && [ $((y2 - y1)) -eq $((x2 - x1)) ] ||
+    fail "the second copy's main window is at $x2,$y2, the first's at $x1,$y1: not a step of 32 px aside"
+  kill "$second"
+  wait "$second" 2>/dev/null || true
+  rm -f "$HOME"/.local/state/vrex-graphics/journal-"$second"-*.lock
+}
+
 # --- The journal: a drawing that outlives a kill, and a second copy ---------
 survive program
 survive display
@@ -356,6 +375,7 @@ start_desktop 1920x1080
 start_editor
 check_on_screen 1920 1080
 check_designed_places
+second_copy_steps_aside
 write_and_go_on
 stop_desktop
 

@@ -67,6 +67,13 @@ TEST_F(JournalFiles, ARunningCopyIsSeenAndItsJournalIsNoLeftover)
     EXPECT_TRUE(second.anotherCopyRunning());
     EXPECT_TRUE(second.leftovers().empty());
     EXPECT_NE(second.path(), first.path()) << "each copy keeps its own journal";
+
+    // Counted, so that each new copy's windows open a step further on.
+    DiskJournal third;
+    ASSERT_EQ(third.start(folder), std::nullopt);
+    EXPECT_EQ(first.locksHeldElsewhere(), 0);
+    EXPECT_EQ(second.locksHeldElsewhere(), 1);
+    EXPECT_EQ(third.locksHeldElsewhere(), 2);
 }
 
 TEST_F(JournalFiles, AJournalWhoseProgramDiedIsALeftoverNewestFirstAndOfferedByOneCopyOnly)

@@ -4,10 +4,12 @@
 #include "started_front.h"
 
 #include "qt/front.h"
+#include "shell/command_line.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -134,6 +136,26 @@ TEST_F(Keys, KeysTypedOnAnotherWindowDoNothing)
     type(QKeySequence("1"));
     EXPECT_TRUE(front->editor().modes.ReadyForCommand);
     EXPECT_FALSE(front->editor().modes.AddingLine);
+}
+
+// F1 shows About beside the drawing, which stays as it was.
+TEST_F(Keys, F1ShowsAboutWithTheVersionAndLeavesTheDrawingAlone)
+{
+    offerALine();
+    const QString before = status();
+    type(QKeySequence("F1"));
+    auto* about = main->findChild<QMessageBox*>("InformationBox");
+    ASSERT_NE(about, nullptr) << "F1 opened no About box";
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->windowTitle(), "About Vrex graphics");
+    EXPECT_FALSE(about->isModal()) << "About must not hold the drawing up";
+    EXPECT_TRUE(about->text().startsWith("Vrex graphics " + QString::fromUtf8(programVersion().data())));
+    EXPECT_TRUE(about->text().contains("MIT licence"));
+    EXPECT_TRUE(about->text().contains("Vrex-CAD-float.csv")) << "About says where the drawings go";
+    EXPECT_TRUE(front->editor().modes.EditOrDeletePending) << "F1 changed what the editor was doing";
+    EXPECT_EQ(status(), before);
+    about->close();
+    QApplication::processEvents();
 }
 
 // Ctrl+Q ends the program as END does, from the main window and from the

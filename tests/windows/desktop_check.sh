@@ -31,7 +31,11 @@ within() { # SECONDS COMMAND...: true once COMMAND succeeds
 
 rm -rf "$work"
 mkdir -p "$work"
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No menu builder, and a home of its own: nothing of the check outside its folder.
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export HOME=$work/home XDG_DATA_HOME=$work/home/.local/share XDG_CONFIG_HOME=$work/home/.config \
+  XDG_CACHE_HOME=$work/home/.cache
+mkdir -p "$HOME"
 pids=()
 cleanup() {
   wineserver -k 2>/dev/null || true

@@ -10,7 +10,14 @@ set -euo pipefail
 prefix=$1 dlls=$2
 shift 2
 command -v wine >/dev/null || { echo "wine is missing: run tools/install-deps.sh windows" >&2; exit 1; }
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine's menu builder would put menu entries, icons and file types for the
+# prefix into the user's own desktop; and Wine links the profile's folders
+# (Documents, Desktop) to those of HOME: a home of the prefix's own keeps
+# every test's files in the build tree.
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export HOME=$prefix.home XDG_DATA_HOME=$prefix.home/.local/share XDG_CONFIG_HOME=$prefix.home/.config \
+  XDG_CACHE_HOME=$prefix.home/.cache
+mkdir -p "$HOME"
 # Tests start in parallel; one of them makes the prefix, the others wait.
 mkdir -p "$(dirname "$prefix")"
 (
