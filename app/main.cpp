@@ -5,6 +5,7 @@
 #include "qt/platform_services.h"
 #include "qt/program_arguments.h"
 #include "shell/command_line.h"
+#include "shell/display_check.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -51,7 +52,10 @@ int main(int argc, char** argv)
     services.journal = journal;
     services.exitProgram = [] { QCoreApplication::exit(0); };
     vrex::qt::prepareOffscreenFonts(); // for a headless run, -platform offscreen
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = [&] {
+        const vrex::qt::DisplayFailureGuard guard(vrex::UnreachableDisplayMessage(services));
+        return std::make_unique<QApplication>(argc, argv);
+    }();
     // Qt has taken its own options out; what is left is ours.
     const vrex::CommandLineRequest request = vrex::readCommandLine(arguments.now(argc, argv));
     if (const std::optional<int> status = answered(request))

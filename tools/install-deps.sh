@@ -14,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev librapidcheck-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
   openbox xdotool wmctrl x11-utils qt6-gtk-platformtheme
+  qt6-wayland weston
   dpkg-dev file desktop-file-utils man-db lintian
 )
 if [ "${1:-}" = windows ]; then

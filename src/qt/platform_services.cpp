@@ -7,7 +7,39 @@
 #include <QStandardPaths>
 #include <QTime>
 
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
 namespace vrex::qt {
+
+namespace {
+
+std::string displayFailure;
+QtMessageHandler handlerBefore = nullptr;
+
+// Qt's word that no platform could be started is fatal; ours replaces it.
+void onMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        if (handlerBefore)
+            handlerBefore(type, context, text);
+        return;
+    }
+    std::fputs(displayFailure.c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
+DisplayFailureGuard::DisplayFailureGuard(std::string message)
+{
+    displayFailure = std::move(message);
+    handlerBefore = qInstallMessageHandler(&onMessage);
+}
+
+DisplayFailureGuard::~DisplayFailureGuard() { qInstallMessageHandler(handlerBefore); }
 
 std::optional<std::string> chooseFileToOpen(const FileQuestion& question)
 {

@@ -5,6 +5,8 @@
 
 #include "state/services.h"
 
+#include <string>
+
 namespace vrex::qt {
 
 // Also sets the process to ignore SIGXFSZ, which the writer depends on.
@@ -17,6 +19,17 @@ void adaptToSystem(vrex::Services& services);
 // What to tell the user when there is no display to open the windows on;
 // Windows always has one.
 std::optional<std::string> missingDisplayMessage(const vrex::Services& services);
+
+// While it lives, a display that cannot be opened ends the program with
+// message and exit status 1, where Qt would abort with a text about plugins.
+// Made around the application object alone.
+class DisplayFailureGuard {
+public:
+    explicit DisplayFailureGuard(std::string message);
+    ~DisplayFailureGuard();
+    DisplayFailureGuard(const DisplayFailureGuard&) = delete;
+    DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
+};
 
 // Writes content to path whole: the old file stays intact unless the new one
 // is complete. Returns the reason on failure. Ours and not QSaveFile, which

@@ -1,5 +1,5 @@
 #include "qt/program_arguments.h"
-#include "qt/windows_text.h"
+#include "qt/system_text.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

@@ -14,4 +14,8 @@ namespace vrex {
 // one does. Not asked on Windows, which always has its display.
 std::optional<std::string> NoDisplayMessage(const Services& services);
 
+// What to tell the user when the display named cannot be opened (no server
+// answers there, or no platform can be started on it).
+std::string UnreachableDisplayMessage(const Services& services);
+
 } // namespace vrex
