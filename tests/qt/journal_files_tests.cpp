@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -196,8 +197,10 @@ TEST_F(JournalFiles, AStartKeepsTheNewestTenLeftoversAndRemovesTheOlderOnes)
     const std::vector<JournalLeftover> found = next.leftovers();
     ASSERT_EQ(found.size(), 10U);
     EXPECT_EQ(next.leftoversRemoved(), 3);
-    EXPECT_EQ(found.front().path, paths[12]);
-    EXPECT_EQ(found.back().path, paths[3]);
+    // By name: the program joins the folder with the system's separator.
+    const auto nameOf = [](const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName(); };
+    EXPECT_EQ(nameOf(found.front().path), nameOf(paths[12]));
+    EXPECT_EQ(nameOf(found.back().path), nameOf(paths[3]));
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(QFile::exists(QString::fromStdString(paths[static_cast<std::size_t>(i)]))) << i;
     }
