@@ -1,4 +1,5 @@
 // Vrex graphics: the application object, the Qt front, the event loop.
+#include "export/cad_export.h"
 #include "qt/front.h"
 #include "qt/journal_files.h"
 #include "qt/platform_services.h"
@@ -22,6 +23,9 @@ int main(int argc, char** argv)
     // The program keeps its drawing in a journal; the scripted driver and the
     // tests, which build the same front, do not.
     services.journal = vrex::qt::makeDiskJournal();
+    // What a killed run's export writer left half-made beside the file; the
+    // journal's start sweeps its own folder.
+    vrex::qt::sweepDeadWriters(vrex::cadExportPath(services));
     services.exitProgram = [] { QCoreApplication::exit(0); };
     vrex::qt::prepareOffscreenFonts(); // for a headless run, -platform offscreen
     QApplication app(argc, argv);

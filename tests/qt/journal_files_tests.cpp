@@ -5,8 +5,10 @@
 
 #include "file_bytes.h"
 #include "qt/journal_files.h"
+#include "qt/platform_services.h"
 #include "system_failures.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -217,6 +219,44 @@ TEST_F(JournalFiles, AnEndOtherThanACleanOneLeavesTheLatestDrawing)
         EXPECT_GT(names().size(), before.size());
     }
     EXPECT_EQ(names(), before);
+}
+
+// What a killed writer left half-made goes at the next start: its siblings
+// (NAME.vrex-PID-N) beside the journal and beside the export file, and a
+// lock not yet named. A running copy's, this process standing for it, stay,
+// and so does what is not the program's.
+TEST_F(JournalFiles, AStartSweepsTheHalfMadeFilesOfAKilledRunOnly)
+{
+    const std::string dead = vrex::support::endedProcessId();
+    const std::string running = QString::number(QCoreApplication::applicationPid()).toStdString();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    const std::vector<std::string> gone = {
+        "journal-" + dead + "-1700000000.csv.vrex-" + dead + "-0",
+        "journal-" + dead + "-1700000000.lock-new",
+        "Vrex-CAD-float.csv.vrex-" + dead + "-3",
+    };
+    const std::vector<std::string> stay = {
+        "journal-" + running + "-1700000000.csv.vrex-" + running + "-0",
+        "journal-" + running + "-1700000001.lock-new",
+        "Vrex-CAD-float.csv.vrex-" + running + "-0",
+        "notes.csv.vrex-" + dead + "-0",
+        "Vrex-CAD-float.csv.vrex-" + dead,
+    };
+    for (const std::vector<std::string>* names : {&gone, &stay})
+        for (const std::string& name : *names)
+            writeFile(folder + "/" + name, "half");
+
+    DiskJournal next;
+    ASSERT_EQ(next.start(folder), std::nullopt);
+    sweepDeadWriters(folder + "/Vrex-CAD-float.csv");
+
+    std::vector<std::string> left;
+    for (const std::string& name : names())
+        if (!name.ends_with(".lock")) // this run's own
+            left.push_back(name);
+    std::vector<std::string> expected = stay;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
 }
 
 TEST_F(JournalFiles, AFolderThatCannotBeMadeOrAJournalThatCannotBeWrittenSaysWhy)
