@@ -6,9 +6,9 @@
 #   desktop_test.sh EDITOR DRIVER QT_TESTS
 #
 # At 1366 x 768: every window lies wholly on the screen; close requests (the
-# window manager's close, Alt+F4) to the main window and the cross-section
-# panel are refused; the map and list windows close and the program keeps
-# running; clicks digitise a line and "Write && End" writes exactly that line
+# window manager's close, Alt+F4) to the cross-section panel are refused; the
+# map and list windows close and the program keeps running; the main window's
+# close ends it, as END does; clicks digitise a line and "Write && End" writes exactly that line
 # to the documents folder. The journal: a line drawn, the program killed with
 # SIGKILL (then its X server), started again, Ctrl+R, "Write && End": the
 # file holds the line and the state folder nothing; a second copy says that
@@ -283,13 +283,11 @@ check_on_screen 1366 768
 
 main=$(window_id "Vrex graphics")
 panel=$(window_id "Vrex --- Cross section")
-wmctrl -i -c "$main"
 wmctrl -i -c "$panel"
-wmctrl -i -a "$main"
+wmctrl -i -a "$panel"
 sleep 0.3
 xdotool key --clearmodifiers alt+F4
 sleep 1
-[ -n "$(window_id "Vrex graphics")" ] || fail "a close request closed the main window"
 [ -n "$(window_id "Vrex --- Cross section")" ] || fail "a close request closed the cross-section panel"
 
 wmctrl -i -c "$(window_id "Vrex --- Map ")"
@@ -299,6 +297,13 @@ within 5 eval '[ -z "$(window_id "Vrex --- Map ")" ] && [ -z "$(window_id "List 
 sleep 0.5
 kill -0 "$editor_pid" 2>/dev/null || fail "the program ended when windows were closed"
 
+# The main window's close ends the program as END does: nothing was drawn, so
+# nothing is kept.
+wmctrl -i -c "$main"
+within 10 eval '! kill -0 "$editor_pid" 2>/dev/null' || fail "a close request on the main window did not end the program"
+[ -z "$(journals)" ] || fail "after closing with nothing drawn the state folder holds: $(journals)"
+
+start_editor
 draw_and_write
 [ -z "$(journals)" ] || fail "after \"Write && End\" the state folder holds: $(journals)"
 
