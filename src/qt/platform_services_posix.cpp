@@ -174,7 +174,7 @@ void sweepDeadWriters(const std::string& path)
         if (!entry.starts_with(name + ".vrex-"))
             continue;
         if (const std::optional<std::string> pid = siblingWriter(entry); pid && journal_system::processGone(*pid))
-            ::unlink((folder + "/" + entry).c_str());
+            journal_system::removeFile(journal_system::inFolder(folder, entry));
     }
 }
 

@@ -176,11 +176,12 @@ TEST_F(JournalFiles, AJournalEndKeepsIsOfferedAsEndedWithoutWritingAndHoldsWhatC
 
 TEST_F(JournalFiles, AStartKeepsTheNewestTenLeftoversAndRemovesTheOlderOnes)
 {
-    // Left by thirteen runs that died, the oldest first.
+    // Left by thirteen runs that died, the oldest first, named as the journal names them.
+    const char* const separator = makePlatformServices().windowsPaths ? "\\" : "/";
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
     std::vector<std::string> paths;
     for (int i = 0; i < 13; ++i) {
-        paths.push_back(folder + "/journal-" + std::to_string(100 + i) + "-1700000000.csv");
+        paths.push_back(folder + separator + "journal-" + std::to_string(100 + i) + "-1700000000.csv");
         writeFile(paths.back(), "drawing " + std::to_string(i));
         writeFile(paths.back().substr(0, paths.back().size() - 4) + ".lock", "");
         setChanged(paths.back(), 1700000000 + static_cast<qint64>(i) * 60);

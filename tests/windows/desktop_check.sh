@@ -2,7 +2,7 @@
 # The real vrex-graphics.exe under Wine on an X server of 1366 x 768 with a
 # window manager and the windows platform plugin: the four windows appear,
 # each stands inside the work area (a task bar of 40 px along the bottom
-# excluded) and the main window refuses Alt+F4; real clicks digitise a line
+# excluded) and the cross-section panel refuses Alt+F4; real clicks digitise a line
 # and the program is killed in the middle of the next; started again, Ctrl+R
 # brings the drawing back from the journal, the second line with the vertex
 # it had, and "Write && End" writes exactly both into My Documents of a profile folder
@@ -108,10 +108,11 @@ draw_line() { # X1 Y1 X2 Y2, in canvas pixels
 }
 draw_line 182 157 482 257
 click "$main" 350 110 # "Done adding Line"
-xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-xdotool key --window "$main" alt+F4
+# The main window's close ends the program as END does; the panel refuses.
+xdotool windowactivate --sync "$panel" >/dev/null 2>&1 || true
+xdotool key --window "$panel" alt+F4
 sleep 1
-xdotool search --onlyvisible --name '^Vrex graphics$' >/dev/null || fail "the main window closed on Alt+F4"
+xdotool search --onlyvisible --name '^Vrex --- Cross section$' >/dev/null || fail "the cross-section panel closed on Alt+F4"
 
 # Killed in the middle of the next line: its vertices so far are in the journal.
 click "$main" 68 110
@@ -148,4 +149,4 @@ InLine Point > 300 60 UN"
 $records
 not
 $expected"
-echo "the four windows appeared inside the work area; Alt+F4 left the main window; a line drawn before a kill came back with Ctrl+R; Write && End wrote it under a Greek profile"
+echo "the four windows appeared inside the work area; Alt+F4 left the cross-section panel; a line drawn before a kill came back with Ctrl+R; Write && End wrote it under a Greek profile"
