@@ -1,4 +1,5 @@
 // Vrex graphics: the application object, the Qt front, the event loop.
+#include "export/cad_export.h"
 #include "qt/copy_cascade.h"
 #include "qt/front.h"
 #include "qt/journal_files.h"
@@ -50,6 +51,9 @@ int main(int argc, char** argv)
     // tests, which build the same front, do not.
     const auto journal = std::make_shared<vrex::qt::DiskJournal>();
     services.journal = journal;
+    // What a killed run's export writer left half-made beside the file; the
+    // journal's start sweeps its own folder.
+    vrex::qt::sweepDeadWriters(vrex::cadExportPath(services));
     services.exitProgram = [] { QCoreApplication::exit(0); };
     vrex::qt::prepareOffscreenFonts(); // for a headless run, -platform offscreen
     const std::unique_ptr<QApplication> app = [&] {

@@ -31,6 +31,25 @@ std::string lockOf(const std::string& journal)
     return journal.substr(0, journal.size() - std::strlen(JournalSuffix)) + LockSuffix;
 }
 
+// Half-made files a killed run left for good: the writer's siblings
+// (journal-....csv.vrex-PID-N) and locks not yet named (journal-PID-....lock-new).
+// Only those whose program is gone: a running copy may be about to rename one.
+void sweepHalfMadeFiles(const std::string& folder)
+{
+    const std::string unnamedLock = std::string(LockSuffix) + "-new";
+    for (const std::string& name : sys::namesIn(folder)) {
+        if (!name.starts_with(Prefix))
+            continue;
+        std::optional<std::string> pid = siblingWriter(name);
+        if (!pid && endsWith(name, unnamedLock)) {
+            const std::size_t from = std::strlen(Prefix);
+            pid = name.substr(from, name.find('-', from) - from);
+        }
+        if (pid && sys::processGone(*pid))
+            sys::removeFile(sys::inFolder(folder, name));
+    }
+}
+
 } // namespace
 
 DiskJournal::~DiskJournal()
@@ -49,6 +68,7 @@ std::optional<std::string> DiskJournal::start(const std::string& folder)
     if (std::optional<std::string> reason = sys::makeFolders(folder))
         return reason;
     folder_ = folder;
+    sweepHalfMadeFiles(folder);
     // Unique among the runs of this second; a process keeps one journal,
     // but a test holds several.
     const std::string stem = sys::inFolder(folder, Prefix + sys::processId() + "-" +

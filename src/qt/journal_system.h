@@ -10,6 +10,9 @@
 
 namespace vrex::qt::journal_system {
 
+// No call here follows a symbolic link (on Windows a reparse point) at the
+// file's own name: the state folder's names are the program's own.
+
 // A lock file held open for the run: the system releases its lock when the
 // handle is closed or the process ends, however it ends.
 using Lock = std::intptr_t;
@@ -17,7 +20,10 @@ constexpr Lock NoLock = -1;
 
 std::string inFolder(const std::string& folder, const std::string& name);
 
-// Makes each missing folder of the path; the reason when it is no folder after.
+// Makes each missing folder of the path, private to the user; the reason
+// when it is no folder after, or on Linux one that another user owns or
+// that group or others can write to: there, another user could put a link
+// in place of a journal, or read the drawing.
 std::optional<std::string> makeFolders(const std::string& path);
 
 // A new lock file at path, locked before it has that name so that no other
@@ -46,6 +52,9 @@ std::vector<std::string> namesIn(const std::string& folder);
 std::optional<std::int64_t> changedAt(const std::string& path);
 
 std::string processId();
+// Whether the process with this id has ended; a running one, another user's
+// included, is not, and neither is one that cannot be told.
+bool processGone(const std::string& pid);
 // For the writer's thread: below the interface's, where the system allows.
 void lowerThreadPriority();
 

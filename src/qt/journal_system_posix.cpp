@@ -2,8 +2,11 @@
 #include "qt/system_text.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -28,6 +31,11 @@ std::optional<std::string> makeFolders(const std::string& path)
         return reasonOf(errno);
     if (!S_ISDIR(st.st_mode))
         return reasonOf(ENOTDIR);
+    // Made by someone else first, as in a state folder shared by all.
+    if (st.st_uid != ::geteuid())
+        return std::string("the folder belongs to another user");
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return std::string("other users can write in the folder");
     return std::nullopt;
 }
 
@@ -36,7 +44,7 @@ std::optional<NewLock> createLock(const std::string& path)
     const std::string unnamed = path + "-new";
     if (exists(path))
         return std::nullopt;
-    const int fd = ::open(unnamed.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd = ::open(unnamed.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return errno == EEXIST ? std::nullopt : std::optional<NewLock>(NewLock{NoLock, reasonOf(errno)});
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::rename(unnamed.c_str(), path.c_str()) != 0) {
@@ -50,7 +58,7 @@ std::optional<NewLock> createLock(const std::string& path)
 
 TakenLock takeLock(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return {};
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -93,6 +101,16 @@ std::optional<std::int64_t> changedAt(const std::string& path)
 }
 
 std::string processId() { return std::to_string(::getpid()); }
+
+// EPERM is a running process of another user's.
+bool processGone(const std::string& pid)
+{
+    char* end = nullptr;
+    const long id = std::strtol(pid.c_str(), &end, 10);
+    if (*end != '\0' || id <= 0 || id > std::numeric_limits<pid_t>::max())
+        return false;
+    return ::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH;
+}
 
 // Failing that, the writer merely runs at the usual priority.
 void lowerThreadPriority() { (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10); }

@@ -5,6 +5,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <cstdlib>
 #include <cwchar>
 
 namespace vrex::qt::journal_system {
@@ -14,12 +15,13 @@ namespace {
 HANDLE handleOf(Lock lock) { return reinterpret_cast<HANDLE>(lock); }
 
 // Shared for deleting and renaming, so that the lock file can be renamed and
-// removed while held; the lock itself is what keeps other copies off.
+// removed while held; the lock itself is what keeps other copies off. A
+// reparse point in a lock's place is opened as itself, never what it names.
 HANDLE openLockFile(const std::wstring& path, DWORD disposition)
 {
     return ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, disposition,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
+                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
 }
 
 // Its first byte, exclusively, without waiting; released by the system when
@@ -131,6 +133,22 @@ std::optional<std::int64_t> changedAt(const std::string& path)
 }
 
 std::string processId() { return std::to_string(::GetCurrentProcessId()); }
+
+// An id no process has is refused as a parameter; one that has ended but is
+// still held open by someone answers with its exit code.
+bool processGone(const std::string& pid)
+{
+    char* end = nullptr;
+    const unsigned long id = std::strtoul(pid.c_str(), &end, 10);
+    if (*end != '\0' || id == 0)
+        return false;
+    const HANDLE opened = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+    if (!opened) // NULL, not INVALID_HANDLE_VALUE, on failure
+        return ::GetLastError() == ERROR_INVALID_PARAMETER;
+    const UniqueHandle process{opened};
+    DWORD code = 0;
+    return ::GetExitCodeProcess(process.get(), &code) != 0 && code != STILL_ACTIVE;
+}
 
 // Failing that, the writer merely runs at the usual priority.
 void lowerThreadPriority() { (void)::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL); }

@@ -4,11 +4,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QStandardPaths>
 #include <QTime>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace vrex::qt {
@@ -56,17 +57,30 @@ vrex::Services makePlatformServices()
     vrex::Services services;
     services.timeOfDay = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; };
     services.environment = &environmentValue;
-    services.documentsFolder = []() -> std::optional<std::string> {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (folder.isEmpty())
-            return std::nullopt;
-        return pathBytes(folder);
-    };
-    services.writeWholeFile = &writeWholeFile;
+    services.documentsFolder = &documentsFolder;
+    services.writeWholeFile = &writeUsersFile;
     services.readFileStart = &readFileStart;
     services.chooseFileToOpen = &chooseFileToOpen;
     adaptToSystem(services);
     return services;
+}
+
+std::optional<std::string> siblingWriter(const std::string& name)
+{
+    const auto digitsBetween = [&name](std::size_t from, std::size_t to) {
+        return to > from &&
+               std::all_of(name.begin() + static_cast<std::ptrdiff_t>(from),
+                           name.begin() + static_cast<std::ptrdiff_t>(to), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    constexpr std::string_view Mark = ".vrex-";
+    const std::size_t mark = name.rfind(Mark);
+    if (mark == std::string::npos || mark == 0)
+        return std::nullopt;
+    const std::size_t pid = mark + Mark.size();
+    const std::size_t dash = name.find('-', pid);
+    if (dash == std::string::npos || !digitsBetween(pid, dash) || !digitsBetween(dash + 1, name.size()))
+        return std::nullopt;
+    return name.substr(pid, dash - pid);
 }
 
 } // namespace vrex::qt

@@ -31,12 +31,33 @@ public:
     DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
 };
 
-// Writes content to path whole: the old file stays intact unless the new one
-// is complete. Returns the reason on failure. Ours and not QSaveFile, which
+// Writes the program's own file (the journal) whole: the old file stays
+// intact unless the new one is complete. Returns the reason on failure.
+// Whatever holds the name, a symbolic link or a reparse point included, is
+// replaced and never written through, so that a link planted in the state
+// folder cannot turn the write onto a file it names.
+std::optional<std::string> writeWholeFile(const std::string& path, const std::string& content);
+
+// The same for the user's file (the export file), with two differences: a
+// symbolic link is written through, since the user made it to keep the file
+// elsewhere, and a read-only file is refused. Ours and not QSaveFile, which
 // takes a QString and so cannot name a Linux folder whose bytes are no text,
 // replaces a symbolic link with a plain file instead of writing through it,
 // and drops the old file's Windows attributes (hidden, not indexed).
-std::optional<std::string> writeWholeFile(const std::string& path, const std::string& content);
+std::optional<std::string> writeUsersFile(const std::string& path, const std::string& content);
+inline constexpr const char* ReadOnlyReason = "the file is read-only";
+
+// A writer's sibling file is NAME.vrex-PID-N beside the file NAME: the
+// process id that made it, nothing when name is no such sibling.
+std::optional<std::string> siblingWriter(const std::string& name);
+
+// Removes the siblings a killed program's writer left beside the user's file
+// at path (beside the file its links name), those of running programs kept.
+void sweepDeadWriters(const std::string& path);
+
+// The user's documents folder, as bytes: on Linux a HOME whose bytes are no
+// text must still be reached, which a QString of it cannot do.
+std::optional<std::string> documentsFolder();
 
 // At most maxBytes + 1 bytes of the regular file at path, or why not.
 vrex::FileStart readFileStart(const std::string& path, std::size_t maxBytes);

@@ -1,3 +1,4 @@
+#include "qt/journal_system.h"
 #include "qt/platform_services.h"
 #include "qt/system_text.h"
 #include "shell/display_check.h"
@@ -8,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sstream>
+#include <string_view>
 #include <utility>
 
 namespace vrex::qt {
@@ -41,12 +44,13 @@ bool writeAll(int fd, const std::string& content)
     return true;
 }
 
-// A fresh file beside the target, so that the rename stays on one file system.
-int createTemporary(const std::string& path, std::string& tempPath)
+// A fresh file beside the target, so that the rename stays on one file
+// system; never one a link names.
+int createTemporary(const std::string& path, std::string& tempPath, mode_t mode)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = path + ".vrex-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -86,10 +90,15 @@ std::optional<std::string> finalTarget(std::string path)
     }
 }
 
-void syncFolderOf(const std::string& path)
+std::string folderOf(const std::string& path)
 {
     const std::size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+void syncFolderOf(const std::string& path)
+{
+    const std::string folder = folderOf(path);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
@@ -97,26 +106,25 @@ void syncFolderOf(const std::string& path)
     }
 }
 
-} // namespace
-
-// The path is used byte for byte: a profile folder whose name is not valid
-// text must still be reached, which a path made into a QString cannot do.
-// An export file that is a symbolic link is written through it.
-// Every step that can meet a full disk (the writes, the flush to the disk,
-// the close) is checked before the new file takes the old one's place.
-std::optional<std::string> writeWholeFile(const std::string& named, const std::string& content)
+// Root may write any file, so the mode's bits tell too: a file made
+// read-only was made so on purpose.
+bool readOnly(const std::string& path, const struct stat& st)
 {
-    const std::optional<std::string> target = finalTarget(named);
-    if (!target)
-        return reasonOf(errno);
-    const std::string& path = *target;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || (::access(path.c_str(), W_OK) != 0 && errno == EACCES);
+}
+
+// Every step that can meet a full disk (the writes, the flush to the disk,
+// the close) is checked before the new file takes the old one's place; the
+// rename replaces whatever has the name, a link as well as a file.
+std::optional<std::string> replaceWhole(const std::string& path, const std::string& content, mode_t mode,
+                                        const struct stat* old)
+{
     std::string tempPath;
-    const int fd = createTemporary(path, tempPath);
+    const int fd = createTemporary(path, tempPath, mode);
     if (fd < 0)
         return reasonOf(errno);
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0)
-        ::fchmod(fd, old.st_mode & 07777); // the replacement keeps the file's permissions
+    if (old)
+        ::fchmod(fd, old->st_mode & 07777); // the replacement keeps the file's permissions
     if (!writeAll(fd, content) || ::fsync(fd) != 0) {
         abandon(fd, tempPath);
         return reasonOf(errno);
@@ -131,6 +139,70 @@ std::optional<std::string> writeWholeFile(const std::string& named, const std::s
     }
     syncFolderOf(path);
     return std::nullopt;
+}
+
+} // namespace
+
+// The paths are used byte for byte: a profile folder whose name is not valid
+// text must still be reached, which a path made into a QString cannot do.
+std::optional<std::string> writeWholeFile(const std::string& path, const std::string& content)
+{
+    return replaceWhole(path, content, 0600, nullptr);
+}
+
+std::optional<std::string> writeUsersFile(const std::string& named, const std::string& content)
+{
+    const std::optional<std::string> target = finalTarget(named);
+    if (!target)
+        return reasonOf(errno);
+    struct stat old {};
+    if (::stat(target->c_str(), &old) != 0)
+        return replaceWhole(*target, content, 0666, nullptr);
+    if (S_ISREG(old.st_mode) && readOnly(*target, old))
+        return std::string(ReadOnlyReason);
+    return replaceWhole(*target, content, 0666, &old);
+}
+
+void sweepDeadWriters(const std::string& path)
+{
+    const std::optional<std::string> target = finalTarget(path);
+    if (!target)
+        return;
+    const std::string folder = folderOf(*target);
+    const std::string name = target->substr(target->find_last_of('/') + 1);
+    for (const std::string& entry : journal_system::namesIn(folder)) {
+        if (!entry.starts_with(name + ".vrex-"))
+            continue;
+        if (const std::optional<std::string> pid = siblingWriter(entry); pid && journal_system::processGone(*pid))
+            journal_system::removeFile(journal_system::inFolder(folder, entry));
+    }
+}
+
+// As the desktop's own folders are named: XDG_DOCUMENTS_DIR in
+// user-dirs.dirs, else ~/Documents; read as bytes, never as text.
+std::optional<std::string> documentsFolder()
+{
+    const std::optional<std::string> home = environmentValue("HOME");
+    if (!home || home->empty())
+        return std::nullopt;
+    std::optional<std::string> config = environmentValue("XDG_CONFIG_HOME");
+    if (!config || !config->starts_with('/'))
+        config = *home + "/.config";
+    const FileStart dirs = readFileStart(*config + "/user-dirs.dirs", 64 * 1024);
+    std::istringstream lines(dirs.bytes.value_or(""));
+    constexpr std::string_view Key = "XDG_DOCUMENTS_DIR=";
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with(Key))
+            continue;
+        std::string value = line.substr(Key.size());
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        if (value.starts_with("$HOME"))
+            value.replace(0, 5, *home);
+        if (value.starts_with('/'))
+            return value;
+    }
+    return *home + "/Documents";
 }
 
 // Byte for byte as writeWholeFile. Only a regular file is read: a pipe or a

@@ -1,6 +1,9 @@
+#include "qt/journal_system.h"
 #include "qt/platform_services.h"
 #include "qt/system_text.h"
 #include "qt/windows_handle.h"
+
+#include <QStandardPaths>
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -59,8 +62,8 @@ UniqueHandle createTemporary(const std::wstring& path, std::wstring& tempPath)
 
 // Every step that can meet a full disk (the writes, the flush to the disk,
 // the close) is checked before the new file takes the old one's place in one
-// move. The old file's attributes (hidden, not indexed, ...) are kept; a
-// read-only old file refuses the move, and stays.
+// move. The move replaces the name itself: a reparse point there (a symbolic
+// link) is replaced, never written through.
 std::optional<std::string> writeWholeFile(const std::string& named, const std::string& content)
 {
     const std::wstring path = wide(named);
@@ -70,13 +73,54 @@ std::optional<std::string> writeWholeFile(const std::string& named, const std::s
         return reasonOf(::GetLastError());
     if (!writeAll(file.get(), content) || !::FlushFileBuffers(file.get()) || !file.close())
         return reasonOf(abandon(file, tempPath));
+    if (!::MoveFileExW(tempPath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return reasonOf(abandon(file, tempPath));
+    return std::nullopt;
+}
+
+// As writeWholeFile, keeping the old file's attributes (hidden, not indexed,
+// ...). A read-only old file would refuse the move in the system's words,
+// which do not say why: it is refused first in ours.
+std::optional<std::string> writeUsersFile(const std::string& named, const std::string& content)
+{
+    const std::wstring path = wide(named);
     const DWORD old = ::GetFileAttributesW(path.c_str());
+    if (old != INVALID_FILE_ATTRIBUTES &&
+        (old & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == FILE_ATTRIBUTE_READONLY)
+        return std::string(ReadOnlyReason);
+    std::wstring tempPath;
+    UniqueHandle file = createTemporary(path, tempPath);
+    if (!file)
+        return reasonOf(::GetLastError());
+    if (!writeAll(file.get(), content) || !::FlushFileBuffers(file.get()) || !file.close())
+        return reasonOf(abandon(file, tempPath));
     constexpr DWORD Kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
     if (old != INVALID_FILE_ATTRIBUTES && (old & Kept) != 0)
         ::SetFileAttributesW(tempPath.c_str(), (old & Kept) | FILE_ATTRIBUTE_ARCHIVE);
     if (!::MoveFileExW(tempPath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return reasonOf(abandon(file, tempPath));
     return std::nullopt;
+}
+
+void sweepDeadWriters(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("\\/");
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    for (const std::string& entry : journal_system::namesIn(folder)) {
+        if (!entry.starts_with(name + ".vrex-"))
+            continue;
+        if (const std::optional<std::string> pid = siblingWriter(entry); pid && journal_system::processGone(*pid))
+            journal_system::removeFile(journal_system::inFolder(folder, entry));
+    }
+}
+
+std::optional<std::string> documentsFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return pathBytes(folder); // UTF-8 of the system's UTF-16: any writing system survives
 }
 
 // Only a file on the disk is read: a device or pipe named by mistake would

@@ -31,10 +31,17 @@ done
 sleep 1
 
 # No X display at all, and no platform chosen: Qt must find Wayland itself.
-env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=vrex-test XDG_SESSION_TYPE=wayland \
-  XDG_STATE_HOME="$work/state" HOME="$work" VREX_QUIT_WHEN_IDLE=1 \
-  QT_LOGGING_RULES="qt.qpa.plugin=true" timeout 30 "$program" >"$work/out.log" 2>&1
-status=$?
+# A client that comes before the compositor's shell is up waits for ever on
+# a busy machine: such a try times out and is made again.
+for try in 1 2 3; do
+  env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=vrex-test XDG_SESSION_TYPE=wayland \
+    XDG_STATE_HOME="$work/state" HOME="$work" VREX_QUIT_WHEN_IDLE=1 \
+    QT_LOGGING_RULES="qt.qpa.plugin=true" timeout 20 "$program" >"$work/out.log" 2>&1
+  status=$?
+  [ "$status" -eq 124 ] || break
+  echo "try $try timed out; the compositor may not have been ready"
+  sleep 2
+done
 if [ "$status" -ne 0 ]; then
   echo "exit $status under Wayland:"; cat "$work/out.log"
   exit 1

@@ -11,7 +11,8 @@
 # line and "Write && End" writes exactly that line to the documents folder.
 # END, the window manager's close of the main window and Ctrl+Q each end the
 # program keeping a line never written; started again, Ctrl+R brings it back;
-# a line written with Ctrl+S, then END, leaves nothing to offer. The journal: a line drawn, the program killed with
+# a line written with Ctrl+S, then END, leaves nothing to offer.
+# The journal: a line drawn, the program killed with
 # SIGKILL (then its X server), started again, Ctrl+R, "Write && End": the
 # file holds the line and the state folder nothing; a second copy says that
 # another runs. At 1920 x 1080: the windows open at their designed
@@ -298,6 +299,13 @@ within 5 eval '[ -z "$(window_id "Vrex --- Map ")" ] && [ -z "$(window_id "List 
 sleep 0.5
 kill -0 "$editor_pid" 2>/dev/null || fail "the program ended when windows were closed"
 
+# The main window's close ends the program as END does: nothing was drawn, so
+# nothing is kept.
+wmctrl -i -c "$(window_id "Vrex graphics")"
+within 10 eval '! kill -0 "$editor_pid" 2>/dev/null' || fail "a close request on the main window did not end the program"
+[ -z "$(journals)" ] || fail "after closing with nothing drawn the state folder holds: $(journals)"
+
+start_editor
 draw_and_write
 [ -z "$(journals)" ] || fail "after \"Write && End\" the state folder holds: $(journals)"
 

@@ -5,8 +5,10 @@
 
 #include "file_bytes.h"
 #include "qt/journal_files.h"
+#include "qt/platform_services.h"
 #include "system_failures.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -182,11 +184,12 @@ TEST_F(JournalFiles, AJournalEndKeepsIsOfferedAsEndedWithoutWritingAndHoldsWhatC
 
 TEST_F(JournalFiles, AStartKeepsTheNewestTenLeftoversAndRemovesTheOlderOnes)
 {
-    // Left by thirteen runs that died, the oldest first.
+    // Left by thirteen runs that died, the oldest first, named as the journal names them.
+    const char* const separator = makePlatformServices().windowsPaths ? "\\" : "/";
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
     std::vector<std::string> paths;
     for (int i = 0; i < 13; ++i) {
-        paths.push_back(folder + "/journal-" + std::to_string(100 + i) + "-1700000000.csv");
+        paths.push_back(folder + separator + "journal-" + std::to_string(100 + i) + "-1700000000.csv");
         writeFile(paths.back(), "drawing " + std::to_string(i));
         writeFile(paths.back().substr(0, paths.back().size() - 4) + ".lock", "");
         setChanged(paths.back(), 1700000000 + static_cast<qint64>(i) * 60);
@@ -227,6 +230,44 @@ TEST_F(JournalFiles, AnEndOtherThanACleanOneLeavesTheLatestDrawing)
         EXPECT_GT(names().size(), before.size());
     }
     EXPECT_EQ(names(), before);
+}
+
+// What a killed writer left half-made goes at the next start: its siblings
+// (NAME.vrex-PID-N) beside the journal and beside the export file, and a
+// lock not yet named. A running copy's, this process standing for it, stay,
+// and so does what is not the program's.
+TEST_F(JournalFiles, AStartSweepsTheHalfMadeFilesOfAKilledRunOnly)
+{
+    const std::string dead = vrex::support::endedProcessId();
+    const std::string running = QString::number(QCoreApplication::applicationPid()).toStdString();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    const std::vector<std::string> gone = {
+        "journal-" + dead + "-1700000000.csv.vrex-" + dead + "-0",
+        "journal-" + dead + "-1700000000.lock-new",
+        "Vrex-CAD-float.csv.vrex-" + dead + "-3",
+    };
+    const std::vector<std::string> stay = {
+        "journal-" + running + "-1700000000.csv.vrex-" + running + "-0",
+        "journal-" + running + "-1700000001.lock-new",
+        "Vrex-CAD-float.csv.vrex-" + running + "-0",
+        "notes.csv.vrex-" + dead + "-0",
+        "Vrex-CAD-float.csv.vrex-" + dead,
+    };
+    for (const std::vector<std::string>* names : {&gone, &stay})
+        for (const std::string& name : *names)
+            writeFile(folder + "/" + name, "half");
+
+    DiskJournal next;
+    ASSERT_EQ(next.start(folder), std::nullopt);
+    sweepDeadWriters(folder + "/Vrex-CAD-float.csv");
+
+    std::vector<std::string> left;
+    for (const std::string& name : names())
+        if (!name.ends_with(".lock")) // this run's own
+            left.push_back(name);
+    std::vector<std::string> expected = stay;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
 }
 
 TEST_F(JournalFiles, AFolderThatCannotBeMadeOrAJournalThatCannotBeWrittenSaysWhy)

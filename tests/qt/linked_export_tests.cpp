@@ -62,7 +62,7 @@ TEST_F(LinkedExport, TheFileTheLastLinkNamesGetsTheBytesAndTheLinksStay)
     link("../more/step.csv", export_); // relative to the link's own folder
     link(at("/data/real.csv"), "/more/step.csv");
 
-    EXPECT_EQ(writeWholeFile(at(export_), "new bytes\r\n"), std::nullopt);
+    EXPECT_EQ(writeUsersFile(at(export_), "new bytes\r\n"), std::nullopt);
 
     EXPECT_EQ(readFile(at("/data/real.csv")), "new bytes\r\n");
     EXPECT_EQ(linkTarget(export_), "../more/step.csv");
@@ -78,7 +78,7 @@ TEST_F(LinkedExport, TheFileTheLastLinkNamesGetsTheBytesAndTheLinksStay)
 TEST_F(LinkedExport, ALinkToNothingYetMakesTheFileItNames)
 {
     link("../data/new.csv", export_);
-    EXPECT_EQ(writeWholeFile(at(export_), "new bytes\r\n"), std::nullopt);
+    EXPECT_EQ(writeUsersFile(at(export_), "new bytes\r\n"), std::nullopt);
     EXPECT_EQ(readFile(at("/data/new.csv")), "new bytes\r\n");
     EXPECT_EQ(linkTarget(export_), "../data/new.csv");
 }
@@ -87,7 +87,7 @@ TEST_F(LinkedExport, ALoopOfLinksIsAFailedWriteThatChangesNothing)
 {
     link("loop.csv", export_);
     link("Vrex-CAD-float.csv", "/docs/loop.csv");
-    EXPECT_EQ(writeWholeFile(at(export_), "new bytes\r\n"), std::string(std::strerror(ELOOP)));
+    EXPECT_EQ(writeUsersFile(at(export_), "new bytes\r\n"), std::string(std::strerror(ELOOP)));
     EXPECT_EQ(linkTarget(export_), "loop.csv");
     EXPECT_EQ(linkTarget("/docs/loop.csv"), "Vrex-CAD-float.csv");
     EXPECT_EQ(filesIn("/docs"), 2);

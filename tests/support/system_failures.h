@@ -17,6 +17,9 @@ enum class Failure {
 
 std::string wordsFor(Failure failure);
 
+// The id of a process that has just ended, as a killed copy's.
+std::string endedProcessId();
+
 // A pipe a user might name by mistake: reading it would wait for ever. It
 // lives in folder where the system allows it (Windows keeps its pipes in a
 // place of their own); it goes with the object.

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vrex::support {
 
@@ -18,6 +20,16 @@ std::string wordsFor(Failure failure)
     case Failure::OverlongPath: return std::strerror(ENAMETOOLONG);
     }
     return {};
+}
+
+std::string endedProcessId()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    if (child < 0 || ::waitpid(child, nullptr, 0) != child)
+        throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
+    return std::to_string(child);
 }
 
 Pipe::Pipe(const std::string& folder) : path_(folder + "/pipe.csv")

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace vrex::support {
 
@@ -19,6 +20,22 @@ std::string wordsFor(Failure failure)
     case Failure::OverlongPath: return qt::reasonOf(ERROR_PATH_NOT_FOUND);
     }
     return {};
+}
+
+// A command interpreter told to exit at once, waited for.
+std::string endedProcessId()
+{
+    std::wstring command = L"cmd.exe /c exit";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                          &startup, &process))
+        throw std::runtime_error("CreateProcess: " + qt::reasonOf(::GetLastError()));
+    ::WaitForSingleObject(process.hProcess, INFINITE);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return std::to_string(process.dwProcessId);
 }
 
 Pipe::Pipe(const std::string& /*folder*/) : path_("\\\\.\\pipe\\vrex-test-" + std::to_string(::GetCurrentProcessId()))

@@ -2,7 +2,8 @@
 # The real vrex-graphics.exe under Wine on an X server of 1366 x 768 with a
 # window manager and the windows platform plugin: the four windows appear,
 # each stands inside the work area (a task bar of 40 px along the bottom
-# excluded); real clicks digitise a line and Alt+F4 on the main window ends
+# excluded); the cross-section panel refuses Alt+F4; real clicks digitise a
+# line and Alt+F4 on the main window ends
 # the program as END does, keeping the line never written; started again,
 # Ctrl+R brings it back, and the program is killed in the middle of the next
 # line; started again, Ctrl+R brings the drawing back from the journal, the
@@ -113,6 +114,12 @@ draw_line() { # X1 Y1 X2 Y2, in canvas pixels
 }
 draw_line 182 157 482 257
 click "$main" 350 110 # "Done adding Line"
+# The panel refuses a close; the main window's close ends the program as END
+# does, keeping the line never written.
+xdotool windowactivate --sync "$panel" >/dev/null 2>&1 || true
+xdotool key --window "$panel" alt+F4
+sleep 1
+xdotool search --onlyvisible --name '^Vrex --- Cross section$' >/dev/null || fail "the cross-section panel closed on Alt+F4"
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
 xdotool key --window "$main" alt+F4
 within 20 bash -c "! kill -0 $runner 2>/dev/null" || fail "Alt+F4 on the main window did not end the program"
@@ -158,4 +165,4 @@ InLine Point > 300 60 UN"
 $records
 not
 $expected"
-echo "the four windows appeared inside the work area; Alt+F4 ended the program keeping the line; a line drawn before a kill came back with Ctrl+R; Write && End wrote both under a Greek profile"
+echo "the four windows appeared inside the work area; the panel refused Alt+F4 and on the main window it ended the program keeping the line; a line drawn before a kill came back with Ctrl+R; Write && End wrote both under a Greek profile"

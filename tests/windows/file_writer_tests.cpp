@@ -116,20 +116,27 @@ const std::vector<std::pair<const char*, std::string>> ProfileNames = {
     {"accented", "Jos\xc3\xa9 M\xc3\xbcller"},
 };
 
+using Writer = std::optional<std::string> (*)(const std::string&, const std::string&);
+// The journal's and the export file's.
+const std::vector<std::pair<const char*, Writer>> Writers = {{"own file", &writeWholeFile},
+                                                             {"user's file", &writeUsersFile}};
+
 TEST(WindowsFiles, ReplacesTheFileWholeInFoldersOfAnyWritingSystem)
 {
-    for (const auto& [label, name] : ProfileNames) {
-        SCOPED_TRACE(label);
-        const Folder folder(name);
-        const std::string path = folder.path() + "\\" + name + ".csv";
-        EXPECT_EQ(writeWholeFile(path, "first\r\n"), std::nullopt);
-        EXPECT_EQ(bytesOf(path), "first\r\n");
-        EXPECT_EQ(writeWholeFile(path, "second\r\n"), std::nullopt);
-        EXPECT_EQ(bytesOf(path), "second\r\n");
-        const FileStart read = readFileStart(path, 100);
-        EXPECT_EQ(read.bytes, std::optional<std::string>("second\r\n")) << read.failure;
-        // Nothing but the file itself: no sibling left from the replacement.
-        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{name + ".csv"});
+    for (const auto& [writerLabel, write] : Writers) {
+        for (const auto& [label, name] : ProfileNames) {
+            SCOPED_TRACE(std::string(writerLabel) + ", " + label);
+            const Folder folder(name);
+            const std::string path = folder.path() + "\\" + name + ".csv";
+            EXPECT_EQ(write(path, "first\r\n"), std::nullopt);
+            EXPECT_EQ(bytesOf(path), "first\r\n");
+            EXPECT_EQ(write(path, "second\r\n"), std::nullopt);
+            EXPECT_EQ(bytesOf(path), "second\r\n");
+            const FileStart read = readFileStart(path, 100);
+            EXPECT_EQ(read.bytes, std::optional<std::string>("second\r\n")) << read.failure;
+            // Nothing but the file itself: no sibling left from the replacement.
+            EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{name + ".csv"});
+        }
     }
 }
 
@@ -139,9 +146,45 @@ TEST(WindowsFiles, KeepsTheOldFilesAttributes)
     const std::string path = folder.path() + "\\kept.csv";
     put(path, "old");
     ASSERT_TRUE(::SetFileAttributesW(utf16(path).c_str(), FILE_ATTRIBUTE_HIDDEN));
-    EXPECT_EQ(writeWholeFile(path, "new"), std::nullopt);
+    EXPECT_EQ(writeUsersFile(path, "new"), std::nullopt);
     EXPECT_EQ(bytesOf(path), "new");
     EXPECT_NE(::GetFileAttributesW(utf16(path).c_str()) & FILE_ATTRIBUTE_HIDDEN, 0U);
+}
+
+// Refused in words that say why, where the system's move would only say
+// that access is denied; the file keeps its bytes and nothing is left beside it.
+TEST(WindowsFiles, AReadOnlyExportFileIsRefused)
+{
+    const Folder folder("read-only");
+    const std::string path = folder.path() + "\\" + CadExportFileName;
+    put(path, "earlier");
+    ASSERT_TRUE(::SetFileAttributesW(utf16(path).c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(writeUsersFile(path, "new"), std::optional<std::string>("the file is read-only"));
+    EXPECT_EQ(bytesOf(path), "earlier");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{CadExportFileName});
+    ASSERT_TRUE(::SetFileAttributesW(utf16(path).c_str(), FILE_ATTRIBUTE_NORMAL));
+    EXPECT_EQ(writeUsersFile(path, "new"), std::nullopt);
+    EXPECT_EQ(bytesOf(path), "new");
+}
+
+// A symbolic link put in the journal's place is replaced, and the file it
+// named keeps its bytes. Wine makes no such link; Windows does for a user
+// in developer mode.
+TEST(WindowsFiles, AJournalReplacedByALinkIsReplacedNotWrittenThrough)
+{
+    const Folder folder("linked");
+    const std::string precious = folder.path() + "\\precious.csv";
+    const std::string journal = folder.path() + "\\journal-1-1700000000.csv";
+    put(precious, "the user's own bytes");
+    const bool made = ::CreateSymbolicLinkW(utf16(journal).c_str(), utf16(precious).c_str(),
+                                            SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0;
+    const DWORD attributes = ::GetFileAttributesW(utf16(journal).c_str());
+    if (!made || attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+        GTEST_SKIP() << "this system makes no symbolic link here (Wine, or no developer mode)";
+    EXPECT_EQ(writeWholeFile(journal, "drawing"), std::nullopt);
+    EXPECT_EQ(bytesOf(precious), "the user's own bytes");
+    EXPECT_EQ(::GetFileAttributesW(utf16(journal).c_str()) & FILE_ATTRIBUTE_REPARSE_POINT, 0U);
+    EXPECT_EQ(bytesOf(journal), "drawing");
 }
 
 // Each failure leaves the earlier file as it was and no stray file, and gives
@@ -159,14 +202,16 @@ TEST(WindowsFiles, AFailureKeepsTheEarlierFileAndSaysWhyInTheSystemsWords)
     const std::string inMissingFolder = folder.path() + "\\no such folder\\file.csv";
     const std::string onAFolder = folder.path();
 
-    for (const std::string& path : {held, inMissingFolder, onAFolder}) {
-        SCOPED_TRACE(path);
-        const std::optional<std::string> reason = writeWholeFile(path, "replacement");
-        ASSERT_TRUE(reason.has_value());
-        EXPECT_FALSE(reason->empty());
-        EXPECT_EQ(reason->find_first_of("\r\n"), std::string::npos) << *reason;
-        EXPECT_NE(reason->back(), '.') << *reason;
-        EXPECT_EQ(reason->find("system error"), std::string::npos) << "no words from the system: " << *reason;
+    for (const auto& [writerLabel, write] : Writers) {
+        for (const std::string& path : {held, inMissingFolder, onAFolder}) {
+            SCOPED_TRACE(std::string(writerLabel) + ", " + path);
+            const std::optional<std::string> reason = write(path, "replacement");
+            ASSERT_TRUE(reason.has_value());
+            EXPECT_FALSE(reason->empty());
+            EXPECT_EQ(reason->find_first_of("\r\n"), std::string::npos) << *reason;
+            EXPECT_NE(reason->back(), '.') << *reason;
+            EXPECT_EQ(reason->find("system error"), std::string::npos) << "no words from the system: " << *reason;
+        }
     }
     ::CloseHandle(holder);
     EXPECT_EQ(bytesOf(held), "earlier");
@@ -183,13 +228,13 @@ TEST(WindowsFiles, AFullDiskKeepsTheEarlierFile)
     const std::string path = *folder + "\\" + CadExportFileName;
     put(path, "earlier");
     const std::string tooLarge(1 << 20, 'x'); // far more than the file system holds
-    const std::optional<std::string> reason = writeWholeFile(path, tooLarge);
+    const std::optional<std::string> reason = writeUsersFile(path, tooLarge);
     ASSERT_TRUE(reason.has_value());
     EXPECT_EQ(reason->find("system error"), std::string::npos) << "no words from the system: " << *reason;
     EXPECT_EQ(bytesOf(path), "earlier");
     EXPECT_EQ(namesIn(*folder), std::vector<std::string>{CadExportFileName});
     // The room the failed write took is given back: a file that fits is written.
-    EXPECT_EQ(writeWholeFile(path, "later"), std::nullopt);
+    EXPECT_EQ(writeUsersFile(path, "later"), std::nullopt);
     EXPECT_EQ(bytesOf(path), "later");
 }
 
@@ -264,7 +309,7 @@ TEST(WindowsJournal, AHeldLockKeepsAJournalFromBeingALeftoverInAFolderNamedInGre
     ASSERT_EQ(found.size(), 1U);
     EXPECT_EQ(found[0].path, firstPath);
     ASSERT_TRUE(third.claim(firstPath));
-    EXPECT_EQ(third.read(firstPath).bytes, "drawing 1");
+    EXPECT_EQ(third.read(firstPath).bytes, std::optional<std::string>("drawing 1"));
     EXPECT_FALSE(found[0].changedAt.empty());
 
     third.removeAll({firstPath});
@@ -324,7 +369,7 @@ TEST(WindowsJournal, AKilledCopysJournalIsALeftover)
     const std::vector<JournalLeftover> found = next.leftovers();
     ASSERT_EQ(found.size(), 1U);
     ASSERT_TRUE(next.claim(found[0].path));
-    EXPECT_EQ(next.read(found[0].path).bytes, "drawing of the killed copy");
+    EXPECT_EQ(next.read(found[0].path).bytes, std::optional<std::string>("drawing of the killed copy"));
     next.removeAll({found[0].path});
 }
 
