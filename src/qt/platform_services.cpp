@@ -30,7 +30,10 @@ vrex::Services makePlatformServices()
             return std::nullopt;
         return pathBytes(folder);
     };
-    services.writeWholeFile = &writeWholeFile;
+    // The export is the user's file: always on the disk before it counts as written.
+    services.writeWholeFile = [](const std::string& path, const std::string& content) {
+        return writeWholeFile(path, content, WriteReach::ToDisk);
+    };
     services.readFileStart = &readFileStart;
     services.chooseFileToOpen = &chooseFileToOpen;
     adaptToSystem(services);

@@ -23,7 +23,12 @@ std::optional<std::string> missingDisplayMessage(const vrex::Services& services)
 // takes a QString and so cannot name a Linux folder whose bytes are no text,
 // replaces a symbolic link with a plain file instead of writing through it,
 // and drops the old file's Windows attributes (hidden, not indexed).
-std::optional<std::string> writeWholeFile(const std::string& path, const std::string& content);
+// ToDisk returns once the new file and its name are on the disk itself;
+// ToSystem once the system has them, which survives any end of the process
+// but not a power cut, and costs the disk no wait.
+enum class WriteReach { ToDisk, ToSystem };
+std::optional<std::string> writeWholeFile(const std::string& path, const std::string& content,
+                                          WriteReach reach = WriteReach::ToDisk);
 
 // At most maxBytes + 1 bytes of the regular file at path, or why not.
 vrex::FileStart readFileStart(const std::string& path, std::size_t maxBytes);

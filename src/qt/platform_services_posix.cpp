@@ -104,8 +104,9 @@ void syncFolderOf(const std::string& path)
 // An export file that is a symbolic link is written through it.
 // Every step that can meet a full disk (the writes, the flush to the disk,
 // the close) is checked before the new file takes the old one's place.
-std::optional<std::string> writeWholeFile(const std::string& named, const std::string& content)
+std::optional<std::string> writeWholeFile(const std::string& named, const std::string& content, WriteReach reach)
 {
+    const bool toDisk = reach == WriteReach::ToDisk;
     const std::optional<std::string> target = finalTarget(named);
     if (!target)
         return reasonOf(errno);
@@ -117,7 +118,7 @@ std::optional<std::string> writeWholeFile(const std::string& named, const std::s
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777); // the replacement keeps the file's permissions
-    if (!writeAll(fd, content) || ::fsync(fd) != 0) {
+    if (!writeAll(fd, content) || (toDisk && ::fsync(fd) != 0)) {
         abandon(fd, tempPath);
         return reasonOf(errno);
     }
@@ -129,7 +130,8 @@ std::optional<std::string> writeWholeFile(const std::string& named, const std::s
         abandon(-1, tempPath);
         return reasonOf(errno);
     }
-    syncFolderOf(path);
+    if (toDisk)
+        syncFolderOf(path);
     return std::nullopt;
 }
 

@@ -61,20 +61,22 @@ UniqueHandle createTemporary(const std::wstring& path, std::wstring& tempPath)
 // the close) is checked before the new file takes the old one's place in one
 // move. The old file's attributes (hidden, not indexed, ...) are kept; a
 // read-only old file refuses the move, and stays.
-std::optional<std::string> writeWholeFile(const std::string& named, const std::string& content)
+std::optional<std::string> writeWholeFile(const std::string& named, const std::string& content, WriteReach reach)
 {
+    const bool toDisk = reach == WriteReach::ToDisk;
     const std::wstring path = wide(named);
     std::wstring tempPath;
     UniqueHandle file = createTemporary(path, tempPath);
     if (!file)
         return reasonOf(::GetLastError());
-    if (!writeAll(file.get(), content) || !::FlushFileBuffers(file.get()) || !file.close())
+    if (!writeAll(file.get(), content) || (toDisk && !::FlushFileBuffers(file.get())) || !file.close())
         return reasonOf(abandon(file, tempPath));
     const DWORD old = ::GetFileAttributesW(path.c_str());
     constexpr DWORD Kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
     if (old != INVALID_FILE_ATTRIBUTES && (old & Kept) != 0)
         ::SetFileAttributesW(tempPath.c_str(), (old & Kept) | FILE_ATTRIBUTE_ARCHIVE);
-    if (!::MoveFileExW(tempPath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    const DWORD through = toDisk ? MOVEFILE_WRITE_THROUGH : 0;
+    if (!::MoveFileExW(tempPath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | through))
         return reasonOf(abandon(file, tempPath));
     return std::nullopt;
 }
