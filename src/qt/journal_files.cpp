@@ -83,15 +83,21 @@ void DiskJournal::scan()
         std::int64_t changed;
     };
     std::vector<Found> found;
-    for (const std::string& name : sys::namesIn(folder_)) {
+    std::vector<std::string> names = sys::namesIn(folder_);
+    // Asked of the listing, not the disk: a thousand leftovers cost the start
+    // a thousand system calls fewer.
+    std::sort(names.begin(), names.end());
+    const auto listed = [&names](const std::string& name) {
+        return std::binary_search(names.begin(), names.end(), name);
+    };
+    for (const std::string& name : names) {
         if (!name.starts_with(Prefix))
             continue;
         const std::string path = sys::inFolder(folder_, name);
         if (path == lockPath_ || path == journalPath_)
             continue;
         if (endsWith(name, LockSuffix)) {
-            const std::string journal = path.substr(0, path.size() - std::strlen(LockSuffix)) + JournalSuffix;
-            if (sys::exists(journal))
+            if (listed(name.substr(0, name.size() - std::strlen(LockSuffix)) + JournalSuffix))
                 continue; // seen with its journal
             const sys::TakenLock taken = sys::takeLock(path);
             if (taken.lock != sys::NoLock) {
@@ -137,7 +143,7 @@ void DiskJournal::scan()
     removed_ = static_cast<int>(toSweep_.size());
 }
 
-void DiskJournal::sweep(std::vector<std::string> paths)
+void DiskJournal::sweep(const std::vector<std::string>& paths)
 {
     for (const std::string& path : paths) {
         const sys::TakenLock taken = sys::takeLock(lockOf(path));
@@ -241,7 +247,7 @@ void DiskJournal::writerLoop()
             toSweep_.erase(from, toSweep_.end());
             writing_ = true;
             lock.unlock();
-            sweep(std::move(some));
+            sweep(some);
             lock.lock();
             writing_ = false;
             continue;

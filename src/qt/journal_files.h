@@ -61,7 +61,7 @@ private:
     void scan();
     void startWriter();
     void writerLoop();
-    void sweep(std::vector<std::string> paths);
+    void sweep(const std::vector<std::string>& paths);
     void stopWriter(bool finishPending);
     void release(const std::string& leftoverPath);
     void closeOwnLock();

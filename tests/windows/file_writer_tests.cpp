@@ -263,7 +263,8 @@ TEST(WindowsJournal, AHeldLockKeepsAJournalFromBeingALeftoverInAFolderNamedInGre
     const std::vector<JournalLeftover> found = third.leftovers();
     ASSERT_EQ(found.size(), 1U);
     EXPECT_EQ(found[0].path, firstPath);
-    EXPECT_EQ(found[0].content, "drawing 1");
+    ASSERT_TRUE(third.claim(found[0].path));
+    EXPECT_EQ(third.read(found[0].path).bytes, "drawing 1");
     EXPECT_FALSE(found[0].changedAt.empty());
 
     third.removeAll({firstPath});
@@ -322,7 +323,8 @@ TEST(WindowsJournal, AKilledCopysJournalIsALeftover)
     EXPECT_FALSE(next.anotherCopyRunning()) << "the killed copy holds no lock";
     const std::vector<JournalLeftover> found = next.leftovers();
     ASSERT_EQ(found.size(), 1U);
-    EXPECT_EQ(found[0].content, "drawing of the killed copy");
+    ASSERT_TRUE(next.claim(found[0].path));
+    EXPECT_EQ(next.read(found[0].path).bytes, "drawing of the killed copy");
     next.removeAll({found[0].path});
 }
 
