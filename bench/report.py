@@ -12,6 +12,8 @@ RATIOS = [
     ("scene pass / clear", "BM_ScenePass", "BM_CanvasClear", 2.0),
     ("startup / bare Qt window", "BM_StartUp", "BM_BareWindowStartUp", 1.5),
     ("click with journal / without", "BM_ClickAppendJournal", "BM_ClickAppend", 1.5),
+    ("paced click with journal / without", "BM_PacedClickAppendJournal", "BM_PacedClickAppend", 1.1),
+    ("start with 1000 leftovers / with none", "BM_StartUpLeftovers", "BM_StartUp", 1.3),
 ]
 
 

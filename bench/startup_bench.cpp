@@ -1,16 +1,21 @@
 // Start-up to the idle main window, as a whole process on the offscreen
 // platform, against the least a Qt Widgets program can do: show one empty
-// window. Both quit by themselves once idle.
+// window. Both quit by themselves once idle. And the same start with 1,000
+// leftover journals in the state folder against one with none.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,8 +24,8 @@ extern char** environ;
 namespace vrex {
 namespace {
 
-// The caller's environment with the offscreen platform, the idle quit and the bench's state folder set.
-std::vector<std::string> childEnvironment()
+// The caller's environment with the offscreen platform, the idle quit and the given state folder set.
+std::vector<std::string> childEnvironment(const std::string& stateHome)
 {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
@@ -29,7 +34,7 @@ std::vector<std::string> childEnvironment()
             env.emplace_back(*e);
     env.emplace_back("QT_QPA_PLATFORM=offscreen");
     // Its journal's lock away from the user's state folder.
-    env.emplace_back(std::string("XDG_STATE_HOME=") + VREX_BENCH_STATE_HOME);
+    env.emplace_back("XDG_STATE_HOME=" + stateHome);
     env.emplace_back("VREX_QUIT_WHEN_IDLE=1");
     return env;
 }
@@ -62,10 +67,53 @@ double timeProcess(const char* path, const std::vector<std::string>& env)
     return std::chrono::duration<double>(end - start).count();
 }
 
-void timeStartUp(benchmark::State& state, const char* path)
+// Leftovers as runs that died leave them: a journal of a small drawing and
+// its lock file, a minute apart.
+constexpr int Leftovers = 1000;
+
+void makeLeftovers(const std::string& folder)
 {
-    const std::vector<std::string> env = childEnvironment();
+    std::ifstream in(VREX_BENCH_LEFTOVER, std::ios::binary);
+    const std::string drawing((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::create_directories(folder);
+    for (int i = 0; i < Leftovers; ++i) {
+        const std::string stem = folder + "/journal-" + std::to_string(100000 + i) + "-1700000000";
+        std::ofstream(stem + ".csv", std::ios::binary) << drawing;
+        std::ofstream(stem + ".lock");
+        const timespec changed[2] = {{1700000000 + i * 60L, 0}, {1700000000 + i * 60L, 0}};
+        ::utimensat(AT_FDCWD, (stem + ".csv").c_str(), changed, 0);
+    }
+}
+
+std::size_t namesIn(const std::string& folder)
+{
+    std::error_code error;
+    std::size_t n = 0;
+    for (auto it = std::filesystem::directory_iterator(folder, error);
+         !error && it != std::filesystem::directory_iterator(); it.increment(error))
+        ++n;
+    return n;
+}
+
+// The state folder as each run finds it: empty, or with the leftovers. A
+// run that quits at once never gets to removing the older ones (that waits
+// until the windows are up), so they are made again only when a run took some.
+void timeStartUp(benchmark::State& state, const char* path, const std::string& stateName, bool leftovers)
+{
+    const std::string home = std::string(VREX_BENCH_STATE_HOME) + "/" + stateName;
+    const std::string folder = home + "/vrex-graphics";
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    if (leftovers)
+        makeLeftovers(folder);
+    const std::size_t expected = leftovers ? 2 * Leftovers : 0;
+    const std::vector<std::string> env = childEnvironment(home);
     for (auto _ : state) {
+        if (namesIn(folder) != expected) {
+            std::filesystem::remove_all(folder);
+            if (leftovers)
+                makeLeftovers(folder);
+        }
         const double seconds = timeProcess(path, env);
         if (seconds < 0) {
             state.SkipWithError((std::string(path) + " did not start and quit cleanly").c_str());
@@ -75,12 +123,14 @@ void timeStartUp(benchmark::State& state, const char* path)
     }
 }
 
-void BM_StartUp(benchmark::State& state) { timeStartUp(state, VREX_GRAPHICS_EXE); }
-void BM_BareWindowStartUp(benchmark::State& state) { timeStartUp(state, VREX_BARE_WINDOW_EXE); }
+void BM_StartUp(benchmark::State& state) { timeStartUp(state, VREX_GRAPHICS_EXE, "start-none", false); }
+void BM_StartUpLeftovers(benchmark::State& state) { timeStartUp(state, VREX_GRAPHICS_EXE, "start-leftovers", true); }
+void BM_BareWindowStartUp(benchmark::State& state) { timeStartUp(state, VREX_BARE_WINDOW_EXE, "start-bare", false); }
 
 // A handful of runs per repetition: each is a whole process, and the spread
 // between repetitions is what the median is taken over.
 BENCHMARK(BM_StartUp)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpLeftovers)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareWindowStartUp)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace

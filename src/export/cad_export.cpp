@@ -2,6 +2,8 @@
 
 #include "export/cad_records.h"
 
+#include <array>
+#include <charconv>
 #include <string_view>
 
 namespace vrex {
@@ -16,16 +18,28 @@ public:
         return *this;
     }
     // Plain decimal: a minus sign when negative, no padding, no plus sign.
+    // Without a string of its own: the journal builds this text after every
+    // event.
     RecordWriter& operator<<(Integer number)
     {
-        text_ += std::to_string(number);
+        std::array<char, 8> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+        text_.append(digits.data(), end);
         return *this;
     }
     void end() { text_ += "\r\n"; }
     std::string take() { return std::move(text_); }
 
 private:
-    std::string text_;
+    std::string text_ = reservedText();
+
+    // Room for a drawing of a few lines at once, rather than growing by steps.
+    static std::string reservedText()
+    {
+        std::string text;
+        text.reserve(4096);
+        return text;
+    }
 };
 
 } // namespace

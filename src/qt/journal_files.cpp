@@ -88,6 +88,11 @@ std::optional<std::string> DiskJournal::start(const std::string& folder)
     lockPath_ = base + LockSuffix;
     journalPath_ = base + JournalSuffix;
     scan();
+    if (!toSweep_.empty()) {
+        sweepAt_ = std::chrono::steady_clock::now() + SweepAfter;
+        std::lock_guard lock(mutex_);
+        startWriter();
+    }
     return std::nullopt;
 }
 
@@ -98,15 +103,21 @@ void DiskJournal::scan()
         std::int64_t changed;
     };
     std::vector<Found> found;
-    for (const std::string& name : sys::namesIn(folder_)) {
+    std::vector<std::string> names = sys::namesIn(folder_);
+    // Asked of the listing, not the disk: a thousand leftovers cost the start
+    // a thousand system calls fewer.
+    std::sort(names.begin(), names.end());
+    const auto listed = [&names](const std::string& name) {
+        return std::binary_search(names.begin(), names.end(), name);
+    };
+    for (const std::string& name : names) {
         if (!name.starts_with(Prefix))
             continue;
         const std::string path = sys::inFolder(folder_, name);
         if (path == lockPath_ || path == journalPath_)
             continue;
         if (endsWith(name, LockSuffix)) {
-            const std::string journal = path.substr(0, path.size() - std::strlen(LockSuffix)) + JournalSuffix;
-            if (sys::exists(journal))
+            if (listed(name.substr(0, name.size() - std::strlen(LockSuffix)) + JournalSuffix))
                 continue; // seen with its journal
             const sys::TakenLock taken = sys::takeLock(path);
             if (taken.lock != sys::NoLock) {
@@ -119,14 +130,6 @@ void DiskJournal::scan()
         }
         if (!endsWith(name, JournalSuffix))
             continue;
-        // Whether a running copy holds it: asked, not held, since only the
-        // one offered is held.
-        const sys::TakenLock taken = sys::takeLock(lockOf(path));
-        sys::closeLock(taken.lock);
-        if (taken.heldElsewhere) {
-            ++locksHeldElsewhere_; // a running copy's own journal
-            continue;
-        }
         const std::optional<std::int64_t> changed = sys::changedAt(path);
         if (!changed)
             continue;
@@ -138,18 +141,37 @@ void DiskJournal::scan()
             return a.changed > b.changed;
         return a.leftover.path > b.leftover.path;
     });
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        Found& f = found[i];
-        if (i >= static_cast<std::size_t>(vrex::KeptLeftovers)) {
-            sys::removeFile(f.leftover.path);
-            sys::removeFile(lockOf(f.leftover.path));
-            ++removed_;
+    for (Found& f : found) {
+        if (found_.size() >= static_cast<std::size_t>(vrex::KeptLeftovers)) {
+            // Older than those offered: its lock is asked when it is removed.
+            toSweep_.push_back(std::move(f.leftover.path));
+            continue;
+        }
+        // Whether a running copy holds it: asked, not held, since only the
+        // one offered is held.
+        const sys::TakenLock taken = sys::takeLock(lockOf(f.leftover.path));
+        sys::closeLock(taken.lock);
+        if (taken.heldElsewhere) {
+            ++locksHeldElsewhere_; // a running copy's own journal
             continue;
         }
         const QString when =
             QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(f.changed / 1'000'000)).toString("yyyy-MM-dd HH:mm");
         f.leftover.changedAt = when.toStdString();
         found_.push_back(std::move(f.leftover));
+    }
+    removed_ = static_cast<int>(toSweep_.size());
+}
+
+void DiskJournal::sweep(const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths) {
+        const sys::TakenLock taken = sys::takeLock(lockOf(path));
+        if (taken.heldElsewhere)
+            continue; // a running copy's, unchanged for long: not a leftover
+        sys::removeFile(path);
+        sys::removeFile(lockOf(path));
+        sys::closeLock(taken.lock);
     }
 }
 
@@ -191,37 +213,99 @@ vrex::FileStart DiskJournal::read(const std::string& path)
 
 void DiskJournal::write(const std::string& content)
 {
+    bool wasIdle = false;
     {
         std::lock_guard lock(mutex_);
         if (stopping_)
             return;
+        wasIdle = !pending_;
+        if (wasIdle)
+            handedAt_ = std::chrono::steady_clock::now();
         pending_ = content;
-        if (!writer_.joinable())
-            writer_ = std::thread([this] { writerLoop(); });
+        startWriter();
     }
-    wake_.notify_one();
+    // A writer already gathering needs no wake: it writes the latest then.
+    if (wasIdle)
+        wake_.notify_one();
+}
+
+void DiskJournal::startWriter()
+{
+    if (!writer_.joinable())
+        writer_ = std::thread([this] { writerLoop(); });
 }
 
 void DiskJournal::writerLoop()
 {
+    using Clock = std::chrono::steady_clock;
     // Below the user's clicks: on a busy machine the disk's work waits for a
     // free core rather than take one from the interface.
     sys::lowerThreadPriority();
     std::unique_lock lock(mutex_);
+    flushedAt_ = Clock::now();
     for (;;) {
-        wake_.wait(lock, [this] { return pending_ || stopping_; });
-        if (!pending_)
-            return;
-        std::string content = std::move(*pending_);
-        pending_.reset();
+        const auto woken = [this] { return pending_ || stopping_ || hurry_; };
+        if (!woken()) {
+            std::optional<Clock::time_point> until;
+            if (unflushed_)
+                until = flushedAt_ + FlushEvery;
+            if (!toSweep_.empty())
+                until = std::min(until.value_or(sweepAt_), sweepAt_);
+            if (until)
+                wake_.wait_until(lock, *until, woken);
+            else
+                wake_.wait(lock, woken);
+        }
+        if (pending_)
+            wake_.wait_until(lock, handedAt_ + GatherFor, [this] { return stopping_ || hurry_; });
+        // A few at a time between changes, so that none waits for them all;
+        // an end leaves the rest to the next start.
+        if (!pending_ && !stopping_ && !toSweep_.empty() && (hurry_ || Clock::now() >= sweepAt_)) {
+            constexpr std::size_t AtOnce = 32;
+            const auto from = toSweep_.end() - static_cast<std::ptrdiff_t>(std::min(AtOnce, toSweep_.size()));
+            std::vector<std::string> some(std::make_move_iterator(from), std::make_move_iterator(toSweep_.end()));
+            toSweep_.erase(from, toSweep_.end());
+            writing_ = true;
+            lock.unlock();
+            sweep(some);
+            lock.lock();
+            writing_ = false;
+            continue;
+        }
+        const bool flushDue = stopping_ || Clock::now() - flushedAt_ >= FlushEvery;
+        std::optional<std::string> content;
+        if (pending_) {
+            content = std::move(pending_);
+            pending_.reset();
+        } else if (!(unflushed_ && flushDue)) {
+            hurry_ = false;
+            idle_.notify_all();
+            if (stopping_)
+                return;
+            continue;
+        }
+        // A change goes to the file at once, and the drawing in the file is
+        // written again to the disk itself once the flush is due: a slow
+        // flush never holds a change back. The last change of a run goes
+        // straight to the disk.
+        const bool toDisk = !content || stopping_;
         writing_ = true;
         lock.unlock();
-        const std::optional<std::string> failure = writeWholeFile(journalPath_, content);
+        const std::string& text = content ? *content : inFile_;
+        const std::optional<std::string> failure =
+            writeWholeFile(journalPath_, text, toDisk ? WriteReach::ToDisk : WriteReach::ToSystem);
         if (failure)
             writeFailed(*failure);
         else if (lastWriteFailed_)
             writeRecovered();
         lock.lock();
+        if (!failure) {
+            if (content)
+                inFile_ = std::move(*content);
+            unflushed_ = !toDisk;
+        }
+        if (toDisk)
+            flushedAt_ = Clock::now(); // a failed flush is tried again a while later, not at once
         lastWriteFailed_ = failure.has_value();
         writing_ = false;
         idle_.notify_all();
@@ -231,7 +315,10 @@ void DiskJournal::writerLoop()
 void DiskJournal::flush()
 {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return !pending_ && !writing_; });
+    hurry_ = true;
+    wake_.notify_one();
+    idle_.wait(lock, [this] { return !pending_ && !writing_ && toSweep_.empty(); });
+    hurry_ = false;
 }
 
 void DiskJournal::stopWriter(bool finishPending)
@@ -239,8 +326,10 @@ void DiskJournal::stopWriter(bool finishPending)
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
-        if (!finishPending)
+        if (!finishPending) {
             pending_.reset();
+            unflushed_ = false; // the journal goes: not worth the disk's time
+        }
     }
     wake_.notify_one();
     if (writer_.joinable())

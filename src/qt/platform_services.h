@@ -31,16 +31,23 @@ public:
     DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
 };
 
+// ToDisk returns once the new file and its name are on the disk itself;
+// ToSystem once the system has them, which survives any end of the process
+// but not a power cut, and costs the disk no wait.
+enum class WriteReach { ToDisk, ToSystem };
+
 // Writes the program's own file (the journal) whole: the old file stays
 // intact unless the new one is complete. Returns the reason on failure.
 // Whatever holds the name, a symbolic link or a reparse point included, is
 // replaced and never written through, so that a link planted in the state
 // folder cannot turn the write onto a file it names.
-std::optional<std::string> writeWholeFile(const std::string& path, const std::string& content);
+std::optional<std::string> writeWholeFile(const std::string& path, const std::string& content,
+                                          WriteReach reach = WriteReach::ToDisk);
 
 // The same for the user's file (the export file), with two differences: a
 // symbolic link is written through, since the user made it to keep the file
-// elsewhere, and a read-only file is refused. Ours and not QSaveFile, which
+// elsewhere, and a read-only file is refused; and it is always on the disk
+// before it counts as written. Ours and not QSaveFile, which
 // takes a QString and so cannot name a Linux folder whose bytes are no text,
 // replaces a symbolic link with a plain file instead of writing through it,
 // and drops the old file's Windows attributes (hidden, not indexed).

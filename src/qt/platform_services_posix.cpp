@@ -117,15 +117,16 @@ bool readOnly(const std::string& path, const struct stat& st)
 // the close) is checked before the new file takes the old one's place; the
 // rename replaces whatever has the name, a link as well as a file.
 std::optional<std::string> replaceWhole(const std::string& path, const std::string& content, mode_t mode,
-                                        const struct stat* old)
+                                        const struct stat* old, WriteReach reach)
 {
+    const bool toDisk = reach == WriteReach::ToDisk;
     std::string tempPath;
     const int fd = createTemporary(path, tempPath, mode);
     if (fd < 0)
         return reasonOf(errno);
     if (old)
         ::fchmod(fd, old->st_mode & 07777); // the replacement keeps the file's permissions
-    if (!writeAll(fd, content) || ::fsync(fd) != 0) {
+    if (!writeAll(fd, content) || (toDisk && ::fsync(fd) != 0)) {
         abandon(fd, tempPath);
         return reasonOf(errno);
     }
@@ -137,7 +138,8 @@ std::optional<std::string> replaceWhole(const std::string& path, const std::stri
         abandon(-1, tempPath);
         return reasonOf(errno);
     }
-    syncFolderOf(path);
+    if (toDisk)
+        syncFolderOf(path);
     return std::nullopt;
 }
 
@@ -145,9 +147,9 @@ std::optional<std::string> replaceWhole(const std::string& path, const std::stri
 
 // The paths are used byte for byte: a profile folder whose name is not valid
 // text must still be reached, which a path made into a QString cannot do.
-std::optional<std::string> writeWholeFile(const std::string& path, const std::string& content)
+std::optional<std::string> writeWholeFile(const std::string& path, const std::string& content, WriteReach reach)
 {
-    return replaceWhole(path, content, 0600, nullptr);
+    return replaceWhole(path, content, 0600, nullptr, reach);
 }
 
 std::optional<std::string> writeUsersFile(const std::string& named, const std::string& content)
@@ -157,10 +159,10 @@ std::optional<std::string> writeUsersFile(const std::string& named, const std::s
         return reasonOf(errno);
     struct stat old {};
     if (::stat(target->c_str(), &old) != 0)
-        return replaceWhole(*target, content, 0666, nullptr);
+        return replaceWhole(*target, content, 0666, nullptr, WriteReach::ToDisk);
     if (S_ISREG(old.st_mode) && readOnly(*target, old))
         return std::string(ReadOnlyReason);
-    return replaceWhole(*target, content, 0666, &old);
+    return replaceWhole(*target, content, 0666, &old, WriteReach::ToDisk);
 }
 
 void sweepDeadWriters(const std::string& path)

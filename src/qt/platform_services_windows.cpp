@@ -64,16 +64,18 @@ UniqueHandle createTemporary(const std::wstring& path, std::wstring& tempPath)
 // the close) is checked before the new file takes the old one's place in one
 // move. The move replaces the name itself: a reparse point there (a symbolic
 // link) is replaced, never written through.
-std::optional<std::string> writeWholeFile(const std::string& named, const std::string& content)
+std::optional<std::string> writeWholeFile(const std::string& named, const std::string& content, WriteReach reach)
 {
+    const bool toDisk = reach == WriteReach::ToDisk;
     const std::wstring path = wide(named);
     std::wstring tempPath;
     UniqueHandle file = createTemporary(path, tempPath);
     if (!file)
         return reasonOf(::GetLastError());
-    if (!writeAll(file.get(), content) || !::FlushFileBuffers(file.get()) || !file.close())
+    if (!writeAll(file.get(), content) || (toDisk && !::FlushFileBuffers(file.get())) || !file.close())
         return reasonOf(abandon(file, tempPath));
-    if (!::MoveFileExW(tempPath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!::MoveFileExW(tempPath.c_str(), path.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | (toDisk ? MOVEFILE_WRITE_THROUGH : 0)))
         return reasonOf(abandon(file, tempPath));
     return std::nullopt;
 }

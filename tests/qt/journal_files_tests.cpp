@@ -18,10 +18,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vrex::qt {
@@ -200,14 +202,77 @@ TEST_F(JournalFiles, AStartKeepsTheNewestTenLeftoversAndRemovesTheOlderOnes)
     const std::vector<JournalLeftover> found = next.leftovers();
     ASSERT_EQ(found.size(), 10U);
     EXPECT_EQ(next.leftoversRemoved(), 3);
-    // By name: the program joins the folder with the system's separator.
+    // By name: the journal joins folder and name with the system's separator.
     const auto nameOf = [](const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName(); };
     EXPECT_EQ(nameOf(found.front().path), nameOf(paths[12]));
     EXPECT_EQ(nameOf(found.back().path), nameOf(paths[3]));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(paths[0]))) << "removed after the start, not during it";
+    next.flush();
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(QFile::exists(QString::fromStdString(paths[static_cast<std::size_t>(i)]))) << i;
     }
     EXPECT_EQ(names().size(), 21U) << "ten journals with their locks, and this run's lock";
+}
+
+TEST_F(JournalFiles, TheOlderOnesGoByThemselvesSoonAfterTheStart)
+{
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    std::vector<std::string> paths;
+    for (int i = 0; i < 12; ++i) {
+        paths.push_back(folder + "/journal-" + std::to_string(100 + i) + "-1700000000.csv");
+        writeFile(paths.back(), "drawing " + std::to_string(i));
+        setChanged(paths.back(), 1700000000 + static_cast<qint64>(i) * 60);
+    }
+    DiskJournal next;
+    ASSERT_EQ(next.start(folder), std::nullopt);
+    EXPECT_EQ(next.leftoversRemoved(), 2);
+    const auto deadline = std::chrono::steady_clock::now() + DiskJournal::SweepAfter + std::chrono::seconds(5);
+    while (QFile::exists(QString::fromStdString(paths[0])) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(paths[0])));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(paths[1])));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(paths[2])));
+}
+
+TEST_F(JournalFiles, AnOldJournalARunningCopyHoldsIsNotRemoved)
+{
+    std::string running;
+    DiskJournal copy;
+    ASSERT_EQ(copy.start(folder), std::nullopt);
+    copy.write("the running copy's drawing");
+    copy.flush();
+    running = copy.path();
+    setChanged(running, 1600000000); // unchanged for years, older than every leftover
+    for (int i = 0; i < 10; ++i) {
+        const std::string path = folder + "/journal-" + std::to_string(100 + i) + "-1700000000.csv";
+        writeFile(path, "drawing " + std::to_string(i));
+        setChanged(path, 1700000000 + static_cast<qint64>(i) * 60);
+    }
+    DiskJournal next;
+    ASSERT_EQ(next.start(folder), std::nullopt);
+    next.flush();
+    EXPECT_EQ(readFile(running), "the running copy's drawing");
+}
+
+TEST_F(JournalFiles, AChangeReachesTheFileWithinATenthOfASecond)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows a file open for reading cannot be replaced, so reading it while the writer works "
+                    "makes the writes fail";
+#endif
+    DiskJournal run;
+    ASSERT_EQ(run.start(folder), std::nullopt);
+    for (int i = 0; i < 20; ++i) {
+        const std::string drawing = "drawing " + std::to_string(i);
+        const auto handed = std::chrono::steady_clock::now();
+        run.write(drawing);
+        // Read as another process would, while the writer works on its own.
+        while (readFile(run.path()) != drawing && std::chrono::steady_clock::now() - handed < std::chrono::seconds(2))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const auto took = std::chrono::steady_clock::now() - handed;
+        EXPECT_LT(took, std::chrono::milliseconds(100)) << i;
+        std::this_thread::sleep_for(std::chrono::milliseconds(i % 3 == 0 ? 0 : 40)); // some back to back
+    }
 }
 
 TEST_F(JournalFiles, AnEndOtherThanACleanOneLeavesTheLatestDrawing)
