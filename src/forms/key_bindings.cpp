@@ -18,6 +18,13 @@ constexpr std::string_view WriteKeys[] = {"Ctrl+S"};
 constexpr std::string_view OpenKeys[] = {"Ctrl+O"};
 constexpr std::string_view BringBackKeys[] = {"Ctrl+R"};
 constexpr std::string_view DropLeftoverKeys[] = {"Ctrl+D"};
+constexpr std::string_view OpenPictureKeys[] = {"Ctrl+I"};
+constexpr std::string_view StepWashKeys[] = {"Ctrl+H"};
+constexpr std::string_view RemovePictureKeys[] = {"Ctrl+Shift+I"};
+constexpr std::string_view SetFrameKeys[] = {"Ctrl+K"};
+constexpr std::string_view ExportFeetKeys[] = {"Ctrl+E"};
+constexpr std::string_view CopyFeetKeys[] = {"Ctrl+Shift+C"};
+constexpr std::string_view ShowKeysKeys[] = {"F1"};
 
 using enum KeyCommand;
 
@@ -35,6 +42,13 @@ constexpr KeyBinding KeyTable[] = {
     {names::MainWindow, Open, {}, OpenKeys},
     {names::MainWindow, BringBack, {}, BringBackKeys},
     {names::MainWindow, DropLeftover, {}, DropLeftoverKeys},
+    {names::MainWindow, OpenPicture, {}, OpenPictureKeys},
+    {names::MainWindow, StepWash, {}, StepWashKeys},
+    {names::MainWindow, RemovePicture, {}, RemovePictureKeys},
+    {names::MainWindow, SetFrame, {}, SetFrameKeys},
+    {names::MainWindow, ExportFeet, {}, ExportFeetKeys},
+    {names::MainWindow, CopyFeet, {}, CopyFeetKeys},
+    {names::MainWindow, ShowKeys, {}, ShowKeysKeys},
 };
 
 } // namespace

@@ -19,6 +19,13 @@ enum class KeyCommand {
     Open,
     BringBack,
     DropLeftover,
+    OpenPicture,
+    StepWash,
+    RemovePicture,
+    SetFrame,
+    ExportFeet,
+    CopyFeet,
+    ShowKeys,
 };
 
 struct KeyBinding {

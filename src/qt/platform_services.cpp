@@ -1,4 +1,5 @@
 #include "qt/platform_services.h"
+#include "qt/dialogs.h"
 #include "qt/system_text.h"
 
 #include <QApplication>
@@ -33,6 +34,11 @@ vrex::Services makePlatformServices()
     services.writeWholeFile = &writeWholeFile;
     services.readFileStart = &readFileStart;
     services.chooseFileToOpen = &chooseFileToOpen;
+    services.chooseFileToSave = &vrex::qt::chooseFileToSave;
+    services.askForm = &askForm;
+    services.chooseCommand = &chooseCommand;
+    services.showInformation = &showInformation;
+    services.copyText = &copyText;
     adaptToSystem(services);
     return services;
 }

@@ -1,9 +1,11 @@
 #include "shell/control_table.h"
 
 #include "shell/command_buttons.h"
+#include "shell/command_menu.h"
 #include "shell/drawing_files.h"
 #include "shell/journal_steps.h"
 #include "shell/program_end.h"
+#include "shell/section_commands.h"
 #include "shell/undo_commands.h"
 #include "shell/view_commands.h"
 
@@ -47,9 +49,14 @@ std::span<const ControlBinding> controlTable()
         {.window = MainWindow, .control = BottomEdgeLabel, .text = &ControlState::CADbottom, .role = EdgeKeepingRight},
         {.window = MainWindow, .control = names::Label21, .text = &ControlState::Label21},
         {.window = MainWindow, .control = JournalNotice, .text = &ControlState::JournalNotice, .role = Notice},
+        {.window = MainWindow, .control = PointerFeet, .text = &ControlState::PointerFeet, .role = Readout},
         {.window = MainWindow, .control = ZoomInBoxButton, .click = &ZoomInBoxPressed},
         {.window = MainWindow, .control = ZoomOutButton, .click = &ZoomOutPressed},
         {.window = MainWindow, .control = EndButton, .click = &EndPressed},
+        {.window = MainWindow,
+         .control = CommandMenuButton,
+         .toolTip = "Every command with its key; F1 lists the keys",
+         .click = &ShowCommandMenu},
         {.window = CrossSectionWindow,
          .control = WriteAndEndButton,
          .toolTip = "Writes the file and ends; Ctrl+S writes it and goes on",
@@ -68,6 +75,13 @@ Handler keyCommandHandler(KeyCommand command)
     case KeyCommand::Open: return &OpenPressed;
     case KeyCommand::BringBack: return &BringBackLeftover;
     case KeyCommand::DropLeftover: return &DropLeftover;
+    case KeyCommand::OpenPicture: return &OpenPicturePressed;
+    case KeyCommand::StepWash: return &StepWash;
+    case KeyCommand::RemovePicture: return &RemovePicture;
+    case KeyCommand::SetFrame: return &SetFramePressed;
+    case KeyCommand::ExportFeet: return &ExportFeetPressed;
+    case KeyCommand::CopyFeet: return &CopyFeetPressed;
+    case KeyCommand::ShowKeys: return &ShowKeys;
     }
     return nullptr;
 }

@@ -43,7 +43,10 @@ void WriteWithoutEnding(Editor& editor)
         editor.controls.ConcludingInfo = WrittenToMessage + *path;
 }
 
-bool editorIdle(const Editor& editor) { return editor.modes.ReadyForCommand && !editor.history.changeOpen(); }
+bool editorIdle(const Editor& editor)
+{
+    return editor.modes.ReadyForCommand && !editor.history.changeOpen() && !editor.frameClicks.active;
+}
 
 void ReplaceDrawing(Editor& editor, PolylineStore drawing)
 {

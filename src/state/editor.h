@@ -12,6 +12,7 @@
 #include "state/palette.h"
 #include "state/point_edit_state.h"
 #include "state/polyline_store.h"
+#include "state/section.h"
 #include "state/services.h"
 #include "state/undo_history.h"
 #include "state/view_state.h"
@@ -30,6 +31,8 @@ struct Editor {
     explicit Editor(Canvas& c, Services s = {}) : canvas(&c), services(std::move(s)) {}
 
     PolylineStore store;
+    Section section;
+    FrameClicks frameClicks;
     LineSearchState search;
     PointEditState pointEdit;
     MouseRegisters mouse;
