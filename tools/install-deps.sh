@@ -14,10 +14,11 @@ packages=(
   fonts-dejavu-core xvfb xauth
   openbox xdotool wmctrl x11-utils qt6-gtk-platformtheme
   dpkg-dev file desktop-file-utils man-db lintian
+  nlohmann-json3-dev qt6-image-formats-plugins python3-ezdxf gdal-bin
 )
 if [ "${1:-}" = windows ]; then
   packages=(cmake ninja-build make qt6-base-dev-tools g++-mingw-w64-x86-64-posix xz-utils googletest wine wine64
-    fonts-liberation2 xvfb xauth openbox xdotool x11-utils nsis librsvg2-bin icoutils)
+    fonts-liberation2 xvfb xauth openbox xdotool x11-utils nsis librsvg2-bin icoutils nlohmann-json3-dev)
 fi
 
 missing=()

@@ -7,6 +7,9 @@
 #   #! no-documents-folder   the profile has no "My Documents" folder
 #   #! exit N                the driver must exit with N (default 0)
 # NAME.before.csv, when present, is put in place as an earlier export file.
+# The test pictures (tests/data/pictures) are in the folder pictures/ beside
+# the script's working folder; the feet files a case writes there (*.csv,
+# *.dxf) are compared with NAME.FILE.
 # UPDATE=1 rewrites the kept copies from this run.
 #
 # Usage: run_case.sh DRIVER CASE [LAUNCHER...]
@@ -27,6 +30,7 @@ export USERPROFILE="$work/profile"
 mkdir -p "$USERPROFILE"
 docs="$USERPROFILE/My Documents"
 grep -q '^#! no-documents-folder' "$case_file" || mkdir -p "$docs"
+cp -r "$dir/../data/pictures" "$work/pictures"
 [ -f "$dir/$name.before.csv" ] && cp "$dir/$name.before.csv" "$docs/Vrex-CAD-float.csv"
 expected_exit=$(sed -n 's/^#! exit \([0-9]*\)/\1/p' "$case_file")
 expected_exit=${expected_exit:-0}
@@ -87,6 +91,11 @@ elif [ -f "$export_file" ]; then
 elif [ -f "$dir/$name.csv" ]; then
   echo "no export file written"; failed=1
 fi
+
+for written in "$work"/*.csv "$work"/*.dxf; do
+  [ -e "$written" ] || continue
+  check "$dir/$name.$(basename "$written")" "$written" "the feet file $(basename "$written")"
+done
 
 for shot in "$work"/*.png; do
   [ -e "$shot" ] || continue
