@@ -134,8 +134,10 @@ FileStart readFileStart(const std::string& named, std::size_t maxBytes)
         return {std::nullopt, "a folder, not a file"};
     const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return {std::nullopt, reasonOf(::GetLastError())};
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        return {std::nullopt, reasonOf(error), error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND};
+    }
     if (::GetFileType(file) != FILE_TYPE_DISK) {
         ::CloseHandle(file);
         return {std::nullopt, std::string("not a regular file")};

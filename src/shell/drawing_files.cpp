@@ -3,7 +3,10 @@
 #include "export/cad_export.h"
 #include "export/cad_import.h"
 #include "shell/command_buttons.h"
+#include "export/section_file.h"
 #include "shell/redraw.h"
+#include "shell/section_commands.h"
+#include "shell/section_files.h"
 #include "shell/undo_commands.h"
 #include "state/editor.h"
 
@@ -34,7 +37,13 @@ std::optional<std::string> writeExportReporting(Editor& editor)
         editor.controls.UserMustSee = "Could not write " + failure->path + ": " + failure->reason;
         return std::nullopt;
     }
-    return cadExportPath(editor.services);
+    const std::string path = cadExportPath(editor.services);
+    // The section beside it, or "Write && End" must not end.
+    if (const std::optional<std::string> failure = writeSectionFile(editor, path)) {
+        editor.controls.UserMustSee = "Could not write " + sectionFilePath(path) + ": " + *failure;
+        return std::nullopt;
+    }
+    return path;
 }
 
 void WriteWithoutEnding(Editor& editor)
@@ -48,11 +57,14 @@ bool editorIdle(const Editor& editor)
     return editor.modes.ReadyForCommand && !editor.history.changeOpen() && !editor.frameClicks.active;
 }
 
-void ReplaceDrawing(Editor& editor, PolylineStore drawing)
+void ReplaceDrawing(Editor& editor, PolylineStore drawing, std::optional<Section> section)
 {
     if (!editorIdle(editor))
         return;
-    replaceDrawingAsOneChange(editor, std::move(drawing));
+    const bool newFrame = section.has_value();
+    replaceDrawingAsOneChange(editor, std::move(drawing), std::move(section));
+    if (newFrame)
+        showFrameOnEdges(editor);
     // The command reset enables "Modify a Line" for the lines read and
     // forgets any search over the drawing before.
     ResetCommandState(editor);
@@ -64,7 +76,7 @@ std::string refusalText(const ImportRefusal& refusal)
     return "record " + std::to_string(refusal.record) + ": " + refusal.reason;
 }
 
-bool OpenDrawing(Editor& editor, const std::string& path, std::string_view text)
+bool OpenDrawing(Editor& editor, const std::string& path, std::string_view text, std::optional<Section> section)
 {
     if (!editorIdle(editor))
         return false;
@@ -73,7 +85,7 @@ bool OpenDrawing(Editor& editor, const std::string& path, std::string_view text)
         refuseOpening(editor, path, refusalText(*refusal));
         return false;
     }
-    ReplaceDrawing(editor, std::move(std::get<PolylineStore>(read)));
+    ReplaceDrawing(editor, std::move(std::get<PolylineStore>(read)), std::move(section));
     editor.controls.ConcludingInfo = OpenedMessage + path;
     return true;
 }
@@ -92,7 +104,12 @@ bool OpenDrawingFile(Editor& editor, const std::string& path)
                       "larger than any drawing's export file (" + std::to_string(MaxCadExportBytes) + " bytes)");
         return false;
     }
-    return OpenDrawing(editor, path, *file.bytes);
+    SectionRead beside = readSectionBeside(editor, path);
+    if (!OpenDrawing(editor, path, *file.bytes, std::move(beside.section)))
+        return false;
+    if (!beside.problem.empty())
+        editor.controls.UserMustSee = beside.problem;
+    return true;
 }
 
 void OpenPressed(Editor& editor)

@@ -3,6 +3,7 @@
 #include "export/cad_export.h"
 #include "export/cad_import.h"
 #include "shell/drawing_files.h"
+#include "shell/section_files.h"
 #include "state/editor.h"
 
 #include <utility>
@@ -24,7 +25,8 @@ std::string drawingText(const PolylineStore& store)
 // The leftover's drawing, or why it cannot be read.
 std::variant<PolylineStore, std::string> readLeftover(const std::string& content)
 {
-    auto read = readCadExportText(content);
+    // The section's record, when there is one, is not the export reader's.
+    auto read = readCadExportText(splitSectionRecord(content).exportText);
     if (auto* refusal = std::get_if<ImportRefusal>(&read))
         return refusalText(*refusal);
     return std::get<PolylineStore>(std::move(read));
@@ -93,7 +95,7 @@ void StartJournal(Editor& editor)
     if (!files)
         return;
     JournalState& journal = editor.journal;
-    journal.written = drawingText(editor.store); // the first change writes the first journal
+    journal.written = withSectionRecord(drawingText(editor.store), editor); // the first change writes the first journal
     const std::optional<std::string> folder = journalFolder(editor.services);
     if (!folder) {
         journal.notKept = std::string("Could not keep a journal of the drawing: no state folder (") +
@@ -115,11 +117,12 @@ void KeepJournal(Editor& editor)
 {
     JournalState& journal = editor.journal;
     if (!journal.keeping) {
-        if (journal.notKept && !journal.failureSaid && drawingText(editor.store) != journal.written)
+        if (journal.notKept && !journal.failureSaid &&
+            withSectionRecord(drawingText(editor.store), editor) != journal.written)
             sayFailure(editor, *journal.notKept);
         return;
     }
-    std::string text = drawingText(editor.store);
+    std::string text = withSectionRecord(drawingText(editor.store), editor);
     if (text.empty() || text == journal.written)
         return;
     journal.written = text;
@@ -144,12 +147,17 @@ void BringBackLeftover(Editor& editor)
         editor.controls.UserMustSee = "Could not bring back " + leftover.path + ": " + *refusal;
         return;
     }
-    ReplaceDrawing(editor, std::get<PolylineStore>(read));
+    // The picture and the frame come back with the lines.
+    const JournalParts parts = splitSectionRecord(leftover.content);
+    const SectionRead section = parts.sectionJson ? readSectionRecord(editor, *parts.sectionJson) : SectionRead{};
+    ReplaceDrawing(editor, std::get<PolylineStore>(read), section.section);
     journal.offered.erase(journal.offered.begin());
     journal.broughtBack.push_back(leftover.path);
     showNotice(editor);
     editor.controls.ConcludingInfo =
         "Brought back " + linesText(editor.store.CadLineCount) + " last changed " + leftover.changedAt;
+    if (!section.problem.empty())
+        editor.controls.UserMustSee = section.problem;
 }
 
 void FinishJournal(Editor& editor)

@@ -160,6 +160,7 @@ void initialiseFrame(Editor& editor)
     editor.section.frame = Frame{said(c.CADleft, v.WorldLeft), said(c.CADright, v.WorldRight),
                                  said(c.CADtop, v.WorldTop), said(c.CADbottom, v.WorldBottom), area.width,
                                  area.height};
+    editor.sectionAtStart = editor.section;
 }
 
 void showFrameOnEdges(Editor& editor)

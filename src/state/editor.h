@@ -32,6 +32,8 @@ struct Editor {
 
     PolylineStore store;
     Section section;
+    // As the program started: a journal records the section only once it differs.
+    Section sectionAtStart;
     FrameClicks frameClicks;
     LineSearchState search;
     PointEditState pointEdit;

@@ -40,6 +40,7 @@ struct FormAnswer {
 struct FileStart {
     std::optional<std::string> bytes;
     std::string failure;
+    bool missing = false; // there is no such file
 };
 
 struct Services {
