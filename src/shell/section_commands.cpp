@@ -247,7 +247,7 @@ void SetFramePressed(Editor& editor)
         {"Left edge, lateral distance (ft)", "Right edge, lateral distance (ft)", "Top edge, elevation (ft)",
          "Bottom edge, elevation (ft)"},
         {feetText(f.left), feetText(f.right), feetText(f.top), feetText(f.bottom)},
-        {"Set the edges", "Pick four points..."}});
+        {"Set the &edges", "&Pick four points..."}});
     if (!answer)
         return;
     if (answer->choice == 1) {
