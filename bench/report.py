@@ -12,6 +12,8 @@ RATIOS = [
     ("scene pass / clear", "BM_ScenePass", "BM_CanvasClear", 2.0),
     ("startup / bare Qt window", "BM_StartUp", "BM_BareWindowStartUp", 1.5),
     ("click with journal / without", "BM_ClickAppendJournal", "BM_ClickAppend", 1.5),
+    ("scene pass with picture / without", "BM_ScenePassWithPicture", "BM_ScenePassWithoutPicture", 1.3),
+    ("open picture / decode alone", "BM_OpenPicture", "BM_DecodeAlone", 1.0),
 ]
 
 
