@@ -1,9 +1,9 @@
 #include "script_driver.h"
 
+#include "plotting/view.h"
 #include "qt/bound_control.h"
 #include "qt/front.h"
 #include "qt/platform_services.h"
-#include "plotting/view.h"
 #include "shell/control_table.h"
 #include "shell/section_commands.h"
 

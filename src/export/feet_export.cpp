@@ -32,8 +32,7 @@ void forEachVertex(const PolylineStore& store, const Frame& frame, Visit&& visit
     }
 }
 
-std::string rows(const PolylineStore& store, const Frame& frame, std::string_view separator,
-                 std::string_view lineEnd)
+std::string rows(const PolylineStore& store, const Frame& frame, std::string_view separator, std::string_view lineEnd)
 {
     std::string out;
     for (std::string_view name : {"line", "vertex", "lateral_ft", "elevation_ft"}) {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace vrex {
@@ -60,8 +60,8 @@ std::string buildSectionJson(const Section& section, const std::string& folder, 
     return out.dump(2, ' ', false, json::error_handler_t::ignore) + "\n";
 }
 
-std::variant<Section, std::string> readSectionJson(std::string_view text, const std::string& folder,
-                                                   bool windowsPaths, const Frame& canvas)
+std::variant<Section, std::string> readSectionJson(std::string_view text, const std::string& folder, bool windowsPaths,
+                                                   const Frame& canvas)
 {
     const json in = json::parse(text, nullptr, false);
     if (in.is_discarded() || !in.is_object())

@@ -20,8 +20,8 @@ std::string buildSectionJson(const Section& section, const std::string& folder, 
 
 // The section the text holds, on the frame's canvas size given, or why it
 // cannot be read. A relative picture path is made whole with folder.
-std::variant<Section, std::string> readSectionJson(std::string_view text, const std::string& folder,
-                                                   bool windowsPaths, const Frame& canvas);
+std::variant<Section, std::string> readSectionJson(std::string_view text, const std::string& folder, bool windowsPaths,
+                                                   const Frame& canvas);
 
 // Beside the export file: its name without ".csv", then ".section.json".
 std::string sectionFilePath(const std::string& exportPath);

@@ -26,7 +26,8 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 std::optional<std::string> chooseFileToSave(const vrex::FileQuestion& question)
 {
-    QFileDialog dialog(QApplication::activeWindow(), qs(question.title), pathText(question.folder), qs(question.filter));
+    QFileDialog dialog(QApplication::activeWindow(), qs(question.title), pathText(question.folder),
+                       qs(question.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The ending of the filter chosen, when the name typed has none.

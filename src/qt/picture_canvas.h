@@ -13,8 +13,8 @@
 
 #include <functional>
 #include <map>
-#include <string>
 #include <optional>
+#include <string>
 
 namespace vrex::qt {
 

@@ -2,8 +2,8 @@
 
 #include "export/cad_export.h"
 #include "export/cad_import.h"
-#include "shell/command_buttons.h"
 #include "export/section_file.h"
+#include "shell/command_buttons.h"
 #include "shell/redraw.h"
 #include "shell/section_commands.h"
 #include "shell/section_files.h"

@@ -157,8 +157,11 @@ void initialiseFrame(Editor& editor)
     const auto said = [](const std::string& label, Single value) {
         return typedFeet(label).value_or(static_cast<double>(value));
     };
-    editor.section.frame = Frame{said(c.CADleft, v.WorldLeft), said(c.CADright, v.WorldRight),
-                                 said(c.CADtop, v.WorldTop), said(c.CADbottom, v.WorldBottom), area.width,
+    editor.section.frame = Frame{said(c.CADleft, v.WorldLeft),
+                                 said(c.CADright, v.WorldRight),
+                                 said(c.CADtop, v.WorldTop),
+                                 said(c.CADbottom, v.WorldBottom),
+                                 area.width,
                                  area.height};
     editor.sectionAtStart = editor.section;
 }
@@ -265,19 +268,20 @@ void frameClick(Editor& editor, double x, double y)
     FrameClicks& clicks = editor.frameClicks;
     const bool lateral = clicks.count < 2;
     const Frame& f = editor.section.frame;
-    const std::optional<FormAnswer> answer = editor.services.askForm(FormQuestion{
-        FrameDialogTitle, lateral ? "The lateral distance at the point clicked" : "The elevation at the point clicked",
-        {lateral ? "Lateral distance (ft)" : "Elevation (ft)"},
-        {feetText(lateral ? lateralFeet(f, x) : elevationFeet(f, y))},
-        {"OK"}});
+    const std::optional<FormAnswer> answer = editor.services.askForm(
+        FormQuestion{FrameDialogTitle,
+                     lateral ? "The lateral distance at the point clicked" : "The elevation at the point clicked",
+                     {lateral ? "Lateral distance (ft)" : "Elevation (ft)"},
+                     {feetText(lateral ? lateralFeet(f, x) : elevationFeet(f, y))},
+                     {"OK"}});
     // The dialog took the release; the next press must not wait for one.
     editor.mouse.MouseState = MouseMoving;
     if (!answer || answer->texts.empty())
         return;
     const std::optional<double> feet = typedFeet(answer->texts.front());
     if (!feet) {
-        editor.controls.UserMustSee = "\"" + answer->texts.front() + "\" is not a number of feet; " +
-                                      ClickPrompts[clicks.count];
+        editor.controls.UserMustSee =
+            "\"" + answer->texts.front() + "\" is not a number of feet; " + ClickPrompts[clicks.count];
         return;
     }
     const int at = clicks.count;
@@ -290,9 +294,8 @@ void frameClick(Editor& editor, double x, double y)
             return;
         }
         if (*feet == first.feet) {
-            editor.controls.UserMustSee =
-                std::string("Both points cannot have the same ") + (lateral ? "distance" : "elevation") + "; " +
-                ClickPrompts[at];
+            editor.controls.UserMustSee = std::string("Both points cannot have the same ") +
+                                          (lateral ? "distance" : "elevation") + "; " + ClickPrompts[at];
             return;
         }
     }
@@ -410,7 +413,8 @@ bool exportFeet(Editor& editor, const std::string& path)
     const bool dxf = endsWithNoCase(path, ".dxf");
     std::string bytes;
     try {
-        bytes = dxf ? buildFeetDxf(editor.store, editor.section.frame) : buildFeetCsv(editor.store, editor.section.frame);
+        bytes =
+            dxf ? buildFeetDxf(editor.store, editor.section.frame) : buildFeetCsv(editor.store, editor.section.frame);
     } catch (const RuntimeFault& fault) {
         editor.controls.UserMustSee = "Could not write " + path + ": " + fault.what();
         return false;

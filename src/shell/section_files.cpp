@@ -34,8 +34,7 @@ void checkPicture(Editor& editor, SectionRead& read)
     read.section->picture.reset();
 }
 
-SectionRead readSectionText(Editor& editor, std::string_view text, const std::string& folder,
-                            const std::string& where)
+SectionRead readSectionText(Editor& editor, std::string_view text, const std::string& folder, const std::string& where)
 {
     SectionRead read;
     auto parsed = readSectionJson(text, folder, editor.services.windowsPaths, editor.section.frame);
@@ -67,7 +66,8 @@ SectionRead readSectionBeside(Editor& editor, const std::string& exportPath)
         return {std::nullopt, "Could not read " + path + ": " + file.failure + "; the lines are open without it"};
     }
     if (file.bytes->size() > MaxSectionFileBytes)
-        return {std::nullopt, "Could not read " + path + ": larger than any section file; the lines are open without it"};
+        return {std::nullopt,
+                "Could not read " + path + ": larger than any section file; the lines are open without it"};
     return readSectionText(editor, *file.bytes, folderOf(path, editor.services.windowsPaths), path);
 }
 

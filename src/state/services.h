@@ -78,8 +78,8 @@ struct Services {
     std::function<std::optional<std::size_t>(const std::vector<std::string>& items)> chooseCommand =
         [](const std::vector<std::string>&) { return std::optional<std::size_t>{}; };
     // Shows a text for the user to read, in a window of its own.
-    std::function<void(const std::string& title, const std::string& text)> showInformation =
-        [](const std::string&, const std::string&) {};
+    std::function<void(const std::string& title, const std::string& text)> showInformation = [](const std::string&,
+                                                                                                const std::string&) {};
     // Puts plain text on the clipboard.
     std::function<void(const std::string& text)> copyText = [](const std::string&) {};
     // Shows one top-level window by name, modeless.

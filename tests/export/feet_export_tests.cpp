@@ -34,9 +34,16 @@ TEST(FeetText, SpellsFeetWithAPointAtMostSixDecimalsAndNoExponent)
     const struct {
         double feet;
         const char* text;
-    } cases[] = {{0, "0"},         {-0.0, "0"},        {12.5, "12.5"},         {-3.25, "-3.25"},
-                 {1e-7, "0"},      {-1e-7, "0"},       {1234567.125, "1234567.125"}, {0.1234564, "0.123456"},
-                 {1e9, "1000000000"}, {2.0000004, "2"}};
+    } cases[] = {{0, "0"},
+                 {-0.0, "0"},
+                 {12.5, "12.5"},
+                 {-3.25, "-3.25"},
+                 {1e-7, "0"},
+                 {-1e-7, "0"},
+                 {1234567.125, "1234567.125"},
+                 {0.1234564, "0.123456"},
+                 {1e9, "1000000000"},
+                 {2.0000004, "2"}};
     for (const auto& c : cases)
         EXPECT_EQ(feetText(c.feet), c.text) << c.feet;
 }
