@@ -3,6 +3,7 @@
 // the section file and the journal.
 
 #include "drawing_builder.h"
+#include "editor_fixture.h"
 #include "fake_environment.h"
 #include "gestures.h"
 #include "recording_canvas.h"
@@ -10,6 +11,8 @@
 #include "export/cad_export.h"
 #include "export/section_file.h"
 #include "shell/command_buttons.h"
+#include "shell/command_menu.h"
+#include "shell/control_table.h"
 #include "shell/drawing_files.h"
 #include "shell/journal_steps.h"
 #include "shell/section_commands.h"
@@ -383,6 +386,42 @@ TEST_F(SectionTest, TheJournalKeepsTheSectionOnlyOnceItDiffersAndCtrlRBringsItBa
     EXPECT_EQ(next.section, editor.section);
     EXPECT_EQ(next.controls.CADleft, "0 ft");
     EXPECT_EQ(otherCanvas.backdrop, Documents + "scan.png");
+}
+
+} // namespace
+} // namespace vrex
+
+namespace vrex {
+namespace {
+
+// Every command of the menu has its key and runs; F1's list names every key
+// of the main window.
+TEST(CommandMenu, ListsEveryCommandWithItsKeyAndRunsTheOneChosen)
+{
+    for (const MenuCommand& m : menuCommands()) {
+        EXPECT_FALSE(keysText(m.command).empty()) << m.caption;
+        EXPECT_NE(keyCommandHandler(m.command), nullptr) << m.caption;
+    }
+    const std::string list = keyListText();
+    for (const KeyBinding& row : keyTable())
+        if (row.window == names::MainWindow)
+            for (std::string_view key : row.keys)
+                EXPECT_NE(list.find(std::string(key)), std::string::npos) << key;
+
+    support::StartedEditor started;
+    Editor& editor = started.editor;
+    std::vector<std::string> shown;
+    std::string copied;
+    editor.services.chooseCommand = [&](const std::vector<std::string>& items) {
+        shown = items;
+        return std::optional<std::size_t>(3); // "Copy lines in feet"
+    };
+    editor.services.copyText = [&](const std::string& text) { copied = text; };
+    ShowCommandMenu(editor);
+    ASSERT_EQ(shown.size(), menuCommands().size());
+    EXPECT_EQ(shown[3], "Copy lines in feet\tCtrl+Shift+C");
+    EXPECT_EQ(shown[11], "Redo\tCtrl+Shift+Z or Ctrl+Y");
+    EXPECT_EQ(copied, "line\tvertex\tlateral_ft\televation_ft\n");
 }
 
 } // namespace
