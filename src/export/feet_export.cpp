@@ -81,8 +81,8 @@ private:
 std::string feetText(double feet)
 {
     if (!std::isfinite(feet))
-        return "0"; // a frame is always finite; nothing else may reach a reader
-    char buffer[64];
+        return "0";   // a frame is always finite; nothing else may reach a reader
+    char buffer[400]; // room for any double in fixed notation
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, feet, std::chars_format::fixed, 6);
     std::string s(buffer, result.ptr);
     while (s.back() == '0')

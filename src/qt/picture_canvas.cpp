@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace vrex::qt {
 
@@ -118,12 +119,19 @@ void PictureCanvas::Cls()
         else
             p.drawImage(0, 0, screenBackdrop_);
     });
-    paint([this](QPainter& p) {
-        if (backdrop_.isNull())
-            p.fillRect(image_.rect(), palette().color(QPalette::Base));
-        else
-            p.drawImage(0, 0, backdrop_);
-    });
+    // Within a pass the painter paints the same memory: the backdrop goes
+    // there in one copy, as cheap as the fill it stands for.
+    if (pass_.bits && !backdrop_.isNull() && backdrop_.size() == image_.size() &&
+        backdrop_.bytesPerLine() == image_.bytesPerLine()) {
+        std::memcpy(pass_.bits, backdrop_.constBits(), static_cast<std::size_t>(backdrop_.sizeInBytes()));
+    } else {
+        paint([this](QPainter& p) {
+            if (backdrop_.isNull())
+                p.fillRect(image_.rect(), palette().color(QPalette::Base));
+            else
+                p.drawImage(0, 0, backdrop_);
+        });
+    }
     current_ = QPoint(0, 0);
 }
 

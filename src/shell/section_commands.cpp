@@ -124,7 +124,7 @@ int decimalsFor(double step)
 
 std::string fixedText(double value, int decimals)
 {
-    char buffer[64];
+    char buffer[400]; // room for any double in fixed notation
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     std::string s(buffer, r.ptr);
     if (s.starts_with('-') && s.find_first_not_of("-0.") == std::string::npos)
