@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/ usr / bin / env python3
 """Reads Google Benchmark's JSON output and prints the medians and the
 ratios the performance targets are set on (the ratios last)."""
 
@@ -7,13 +7,15 @@ import sys
 
 TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
-# (label, numerator, denominator, target)
+#(label, numerator, denominator, target)
 RATIOS = [
     ("scene pass / clear", "BM_ScenePass", "BM_CanvasClear", 2.0),
     ("startup / bare Qt window", "BM_StartUp", "BM_BareWindowStartUp", 1.5),
     ("click with journal / without", "BM_ClickAppendJournal", "BM_ClickAppend", 1.5),
     ("paced click with journal / without", "BM_PacedClickAppendJournal", "BM_PacedClickAppend", 1.1),
     ("start with 1000 leftovers / with none", "BM_StartUpLeftovers", "BM_StartUp", 1.3),
+    ("scene pass with picture / without", "BM_ScenePassWithPicture", "BM_ScenePassWithoutPicture", 1.3),
+    ("open picture / decode alone", "BM_OpenPicture", "BM_DecodeAlone", 1.0),
 ]
 
 

@@ -1,9 +1,11 @@
 #include "script_driver.h"
 
+#include "plotting/view.h"
 #include "qt/bound_control.h"
 #include "qt/front.h"
 #include "qt/platform_services.h"
 #include "shell/control_table.h"
+#include "shell/section_commands.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iomanip>
 #include <istream>
@@ -57,6 +60,10 @@ public:
         // No one answers a file dialog in a script: it is cancelled, where a
         // real one would wait for ever.
         services.chooseFileToOpen = [](const vrex::FileQuestion&) { return std::optional<std::string>{}; };
+        services.chooseFileToSave = [](const vrex::FileQuestion&) { return std::optional<std::string>{}; };
+        services.askForm = [](const vrex::FormQuestion&) { return std::optional<vrex::FormAnswer>{}; };
+        services.chooseCommand = [](const std::vector<std::string>&) { return std::optional<std::size_t>{}; };
+        services.showInformation = [](const std::string&, const std::string&) {};
         front_ = std::make_unique<vrex::qt::Front>(std::move(services));
         front_->start();
         QApplication::processEvents();
@@ -117,6 +124,26 @@ public:
                 throw BadLine{"no window named " + words[1]};
             if (!w->grab().save(QString::fromStdString(words[2]), "PNG"))
                 throw BadLine{"cannot write " + words[2]};
+        } else if (command == "picture") {
+            expectArgs(words, 1, 1);
+            front_->perform([&](vrex::Editor& editor) { vrex::OpenPicture(editor, words[1]); });
+        } else if (command == "frame") {
+            expectArgs(words, 4, 4);
+            // The words go to the program as typed, so that it refuses them as it refuses the dialog's.
+            const std::array<std::string, 4> texts{words[1], words[2], words[3], words[4]};
+            front_->perform([&](vrex::Editor& editor) { vrex::setFrameFromEdgeTexts(editor, texts); });
+        } else if (command == "calibrate") {
+            expectArgs(words, 12, 12);
+            std::array<vrex::ReferencePoint, 4> points;
+            for (std::size_t i = 0; i < 4; ++i)
+                points[i] = {number(words[3 * i + 1]), number(words[3 * i + 2]), number(words[3 * i + 3])};
+            front_->perform([&](vrex::Editor& editor) { vrex::setFrameFromReferences(editor, points); });
+        } else if (command == "export-feet") {
+            expectArgs(words, 1, 1);
+            front_->perform([&](vrex::Editor& editor) { vrex::exportFeet(editor, words[1]); });
+        } else if (command == "section") {
+            expectArgs(words, 0, 0);
+            printSection();
         } else {
             throw BadLine{"unknown command " + command};
         }
@@ -259,6 +286,8 @@ private:
             const vrex::qt::BoundControl control = vrex::qt::bindControl(main, row);
             if (control.label && control.label->isHidden())
                 continue; // not seen, not printed
+            if (row.role == vrex::LabelRole::Readout)
+                continue; // not of the designed window
             out_ << row.control << ' ';
             if (control.label)
                 out_ << quoted(control.label->text()) << '\n';
@@ -277,6 +306,26 @@ private:
             }
             out_ << '\n';
         }
+    }
+
+    void printSection()
+    {
+        const vrex::Editor& editor = front_->editor();
+        const vrex::Section& s = editor.section;
+        if (s.picture)
+            out_ << "picture " << vrex::sectionPictureName(editor) << ' ' << s.picture->width << 'x'
+                 << s.picture->height << ' ' << vrex::washName(s.wash) << '\n';
+        else
+            out_ << "picture none\n";
+        vrex::ViewState edges;
+        edges.UnitFactor = 1;
+        edges.UnitSuffix = "";
+        edges.WorldLeft = static_cast<vrex::Single>(s.frame.left);
+        edges.WorldRight = static_cast<vrex::Single>(s.frame.right);
+        edges.WorldTop = static_cast<vrex::Single>(s.frame.top);
+        edges.WorldBottom = static_cast<vrex::Single>(s.frame.bottom);
+        const vrex::EdgeLabels labels = vrex::edgeLabels(edges);
+        out_ << "frame " << labels.left << ' ' << labels.right << ' ' << labels.top << ' ' << labels.bottom << '\n';
     }
 
     void listWindows()

@@ -19,7 +19,14 @@ constexpr std::string_view OpenKeys[] = {"Ctrl+O"};
 constexpr std::string_view BringBackKeys[] = {"Ctrl+R"};
 constexpr std::string_view DropLeftoverKeys[] = {"Ctrl+D"};
 constexpr std::string_view QuitKeys[] = {"Ctrl+Q"};
-constexpr std::string_view AboutKeys[] = {"F1"};
+constexpr std::string_view AboutKeys[] = {"Shift+F1"};
+constexpr std::string_view OpenPictureKeys[] = {"Ctrl+I"};
+constexpr std::string_view StepWashKeys[] = {"Ctrl+H"};
+constexpr std::string_view RemovePictureKeys[] = {"Ctrl+Shift+I"};
+constexpr std::string_view SetFrameKeys[] = {"Ctrl+K"};
+constexpr std::string_view ExportFeetKeys[] = {"Ctrl+E"};
+constexpr std::string_view CopyFeetKeys[] = {"Ctrl+Shift+C"};
+constexpr std::string_view ShowKeysKeys[] = {"F1"};
 
 using enum KeyCommand;
 
@@ -41,6 +48,13 @@ constexpr KeyBinding KeyTable[] = {
     {names::MainWindow, Quit, {}, QuitKeys},
     {names::CrossSectionWindow, Quit, {}, QuitKeys},
     {names::MainWindow, About, {}, AboutKeys},
+    {names::MainWindow, OpenPicture, {}, OpenPictureKeys},
+    {names::MainWindow, StepWash, {}, StepWashKeys},
+    {names::MainWindow, RemovePicture, {}, RemovePictureKeys},
+    {names::MainWindow, SetFrame, {}, SetFrameKeys},
+    {names::MainWindow, ExportFeet, {}, ExportFeetKeys},
+    {names::MainWindow, CopyFeet, {}, CopyFeetKeys},
+    {names::MainWindow, ShowKeys, {}, ShowKeysKeys},
 };
 
 } // namespace

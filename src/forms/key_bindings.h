@@ -21,6 +21,13 @@ enum class KeyCommand {
     DropLeftover,
     Quit,
     About,
+    OpenPicture,
+    StepWash,
+    RemovePicture,
+    SetFrame,
+    ExportFeet,
+    CopyFeet,
+    ShowKeys,
 };
 
 struct KeyBinding {

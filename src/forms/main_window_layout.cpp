@@ -53,6 +53,12 @@ constexpr ControlLayout MainControls[] = {
      .left = 11970, .top = 8595, .width = 735, .height = 330, .alignment = Right, .backColor = PanelColor},
     // Not of the designed form: the offer of a drawing an earlier run left,
     // in the free column under END and Label21, hidden while empty.
+    // Not of the designed form: the pointer's feet and the command menu, in
+    // the same column between END and Label21.
+    {.name = names::PointerFeet, .kind = Label,
+     .left = 12675, .top = 2700, .width = 1710, .height = 480, .backColor = PanelColor},
+    {.name = names::CommandMenuButton, .kind = CommandButton, .caption = "Commands (F1)",
+     .left = 12675, .top = 3300, .width = 1710, .height = 330},
     {.name = names::JournalNotice, .kind = Label,
      .left = 12675, .top = 5010, .width = 1710, .height = 3570, .backColor = PanelColor},
 

@@ -3,6 +3,10 @@
 // a current position, a pen width and a fore colour live in the canvas.
 
 #include "state/numbers.h"
+#include "state/section.h"
+
+#include <optional>
+#include <string>
 
 namespace vrex {
 
@@ -40,6 +44,23 @@ public:
     // painter and repaints the screen once.
     virtual void BeginPass() {}
     virtual void EndPass() {}
+
+    // The picture to trace, drawn under the scene by every Cls: fitted into
+    // the drawing area keeping its proportions, centred. A canvas that cannot
+    // show pictures refuses them all.
+    enum class PictureFault { None, NotRegularFile, Empty, NotPicture, Damaged, Unreadable };
+    struct PictureRead {
+        PictureFault fault = PictureFault::None;
+        std::string detail; // the system's words, when it has any
+        int width = 0;      // the picture's own size, pixels
+        int height = 0;
+    };
+    // Its size from the file's header, without reading its pixels.
+    virtual PictureRead ReadPictureHeader(const std::string&) { return {PictureFault::Unreadable, "no pictures here"}; }
+    // Its pixels, read at the size they are drawn and kept for SetBackdrop.
+    virtual PictureRead LoadPicture(const std::string&) { return {PictureFault::Unreadable, "no pictures here"}; }
+    // What the next Cls draws under the scene; nothing: the bare canvas.
+    virtual void SetBackdrop(const std::optional<std::string>& /*path*/, Wash /*wash*/) {}
 
     // The pen width LineToPoint last set here, so that a run of lines of one
     // width sets it once. Kept by the primitives; the canvas never reads it.

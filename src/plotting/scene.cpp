@@ -65,6 +65,22 @@ void AddLineSegments(DisplayLists& lists, const PolylineStore& store, Integer li
     }
 }
 
+void AddCross(DisplayLists& lists, Integer x, Integer y, Integer half, Long color)
+{
+    const auto add = [&](Integer x1, Integer y1, Integer x2, Integer y2) {
+        PlotSegment& s = lists.PlotSegments[nextEntry(lists.PlotSegmentCount, MaxPlotSegments)];
+        s = {};
+        s.X1 = x1;
+        s.Y1 = y1;
+        s.X2 = x2;
+        s.Y2 = y2;
+        s.Color = color;
+        s.DrawWidth = 1;
+    };
+    add(subInteger(x, half), y, addInteger(x, half), y);
+    add(x, subInteger(y, half), x, addInteger(y, half));
+}
+
 void AddMarker(DisplayLists& lists, Single x, Single y, const std::string& shape, Long color, Single size)
 {
     PlotMarker& m = lists.PlotMarkers[nextEntry(lists.PlotMarkerCount, MaxPlotMarkers)];

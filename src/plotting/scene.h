@@ -15,6 +15,9 @@ namespace vrex {
 // otherwise every line is black.
 void BuildScene(DisplayLists& lists, const PolylineStore& store, const Palette& palette, bool selectMode);
 void AddLineSegments(DisplayLists& lists, const PolylineStore& store, Integer line, Long color, Integer drawWidth);
+// A cross of two segments centred on (x, y), reaching half pixels each way:
+// how a reference point of the frame is marked.
+void AddCross(DisplayLists& lists, Integer x, Integer y, Integer half, Long color);
 void AddMarker(DisplayLists& lists, Single x, Single y, const std::string& shape, Long color, Single size);
 // Clears the canvas and draws the segments, then the markers on top. A
 // marker entry's DrawWidth of 0 keeps the 1 it is drawn with.

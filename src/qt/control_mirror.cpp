@@ -26,6 +26,7 @@ void showText(QLabel& label, LabelRole role, const QString& text)
         fitEdgeLabel(label, EdgeSide::Right);
         return;
     case LabelRole::Notice:
+    case LabelRole::Readout:
     case LabelRole::Plain: label.setText(text); return;
     }
 }
@@ -70,7 +71,7 @@ void ControlMirror::mirror(const ControlState& now)
                 shown = text;
             }
             // Also before its first text: the notice is designed empty.
-            if (b.row->role == LabelRole::Notice)
+            if (b.row->role == LabelRole::Notice || b.row->role == LabelRole::Readout)
                 b.label->setVisible(!text.empty());
         }
     }

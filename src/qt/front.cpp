@@ -8,6 +8,7 @@
 #include "shell/event_boundary.h"
 #include "shell/journal_steps.h"
 #include "shell/mouse_input.h"
+#include "shell/section_commands.h"
 #include "shell/startup.h"
 
 #include <QGuiApplication>
@@ -84,6 +85,7 @@ Front::Front(vrex::Services services)
             }
         });
     };
+    canvas_->onLeave = [this] { run([&] { PointerLeftCanvas(*editor_); }); };
     controls_ = std::make_unique<ControlMirror>(windows_);
     for (const BoundControl& bound : controls_->bound())
         if (const Handler handler = bound.row->click)
@@ -105,6 +107,11 @@ void Front::start()
 void Front::open(const std::string& path)
 {
     run([&] { OpenDrawingFile(*editor_, path); });
+}
+
+void Front::perform(const std::function<void(vrex::Editor&)>& operation)
+{
+    run([&] { operation(*editor_); });
 }
 
 template <typename Handler>

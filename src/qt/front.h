@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ public:
     void start();
     // Opens an export file as the drawing, as Ctrl+O does with a chosen one.
     void open(const std::string& path);
+    // Runs a core operation as one event, as a dialog's OK does: through the
+    // event boundary, the controls mirrored after it.
+    void perform(const std::function<void(vrex::Editor&)>& operation);
 
     vrex::Editor& editor() { return *editor_; }
     PictureCanvas& canvas() { return *canvas_; }

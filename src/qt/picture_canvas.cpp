@@ -1,6 +1,7 @@
 #include "qt/picture_canvas.h"
 
 #include "plotting/span_raster.h"
+#include "qt/picture_reader.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace vrex::qt {
 
@@ -110,9 +112,98 @@ const QPen& PictureCanvas::penFor(Long color)
 void PictureCanvas::Cls()
 {
     fitImage();
-    paintScreen([this](QPainter& p) { p.fillRect(screen_.rect(), palette().color(QPalette::Base)); });
-    paint([this](QPainter& p) { p.fillRect(image_.rect(), palette().color(QPalette::Base)); });
+    fitBackdrops();
+    paintScreen([this](QPainter& p) {
+        if (screenBackdrop_.isNull())
+            p.fillRect(screen_.rect(), palette().color(QPalette::Base));
+        else
+            p.drawImage(0, 0, screenBackdrop_);
+    });
+    // Within a pass the painter paints the same memory: the backdrop goes
+    // there in one copy, as cheap as the fill it stands for.
+    if (pass_.bits && !backdrop_.isNull() && backdrop_.size() == image_.size() &&
+        backdrop_.bytesPerLine() == image_.bytesPerLine()) {
+        std::memcpy(pass_.bits, backdrop_.constBits(), static_cast<std::size_t>(backdrop_.sizeInBytes()));
+    } else {
+        paint([this](QPainter& p) {
+            if (backdrop_.isNull())
+                p.fillRect(image_.rect(), palette().color(QPalette::Base));
+            else
+                p.drawImage(0, 0, backdrop_);
+        });
+    }
     current_ = QPoint(0, 0);
+}
+
+vrex::Canvas::PictureRead PictureCanvas::ReadPictureHeader(const std::string& path) { return readPictureHeader(path); }
+
+vrex::Canvas::PictureRead PictureCanvas::LoadPicture(const std::string& path)
+{
+    const double ratio = std::max(1.0, devicePixelRatioF());
+    const QSize area = drawingArea().size();
+    const QSize fitIn(int(std::ceil(area.width() * ratio)), int(std::ceil(area.height() * ratio)));
+    FittedPicture fitted = readFittedPicture(path, fitIn);
+    if (fitted.read.fault != PictureFault::None)
+        return fitted.read;
+    constexpr std::size_t KeptPictures = 4;
+    if (pictures_.size() >= KeptPictures && !pictures_.contains(path)) {
+        for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
+            if (!backdropPath_ || it->first != *backdropPath_) {
+                pictures_.erase(it);
+                break;
+            }
+    }
+    pictures_[path] = std::move(fitted.image);
+    // A picture read again may differ: the backdrop is made anew.
+    if (backdropPath_ == path)
+        backdrop_ = screenBackdrop_ = QImage();
+    return fitted.read;
+}
+
+void PictureCanvas::SetBackdrop(const std::optional<std::string>& path, vrex::Wash wash)
+{
+    if (path == backdropPath_ && wash == backdropWash_)
+        return;
+    if (path && !pictures_.contains(*path))
+        LoadPicture(*path); // brought back by Undo or Redo after it was let go
+    backdropPath_ = path;
+    backdropWash_ = wash;
+    backdrop_ = screenBackdrop_ = QImage();
+}
+
+QImage PictureCanvas::composeBackdrop(QSize size) const
+{
+    QImage out(size, QImage::Format_RGB32);
+    out.fill(palette().color(QPalette::Base));
+    const auto picture = backdropPath_ ? pictures_.find(*backdropPath_) : pictures_.end();
+    if (picture == pictures_.end() || backdropWash_ == vrex::Wash::Hidden)
+        return out;
+    const QSize drawn = fittedSize(picture->second.size(), size);
+    const QRect target(QPoint((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2), drawn);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (backdropWash_ == vrex::Wash::Washed) {
+        // Toward white: black becomes a light grey, a little darker than
+        // the silver of the lines not selected, so those stay readable too.
+        p.fillRect(out.rect(), Qt::white);
+        p.setOpacity(WashedOpacity);
+    }
+    p.drawImage(target, picture->second);
+    return out;
+}
+
+void PictureCanvas::fitBackdrops()
+{
+    if (!backdropPath_) {
+        backdrop_ = screenBackdrop_ = QImage();
+        return;
+    }
+    if (backdrop_.size() != image_.size())
+        backdrop_ = composeBackdrop(image_.size());
+    if (screen_.isNull())
+        screenBackdrop_ = QImage();
+    else if (screenBackdrop_.size() != screen_.size())
+        screenBackdrop_ = composeBackdrop(screen_.size());
 }
 
 void PictureCanvas::PSet(int x, int y)
@@ -250,5 +341,12 @@ void PictureCanvas::mouseReleaseEvent(QMouseEvent* event)
 // (Qt's default would pass it on as one). The canvas has no double click: the
 // press is dropped, and its release still comes as an ordinary release.
 void PictureCanvas::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+void PictureCanvas::leaveEvent(QEvent* event)
+{
+    QFrame::leaveEvent(event);
+    if (onLeave)
+        onLeave();
+}
 
 } // namespace vrex::qt

@@ -12,7 +12,9 @@
 #include <QPainter>
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 
 namespace vrex::qt {
 
@@ -33,10 +35,14 @@ public:
     // The fore colour, which the program never changes.
     static constexpr QRgb ForePixel = 0xFF000000;
     static constexpr int BorderWidth = 2;
+    // How much of a washed picture shows over white.
+    static constexpr double WashedOpacity = 0.3;
 
     explicit PictureCanvas(QWidget* parent = nullptr);
 
     std::function<void(const PointerEvent&)> onPointer;
+    // The pointer has left the canvas.
+    std::function<void()> onLeave;
 
     // Drawing area in widget coordinates.
     QRect drawingArea() const { return contentsRect(); }
@@ -62,6 +68,12 @@ public:
     void BeginPass() override;
     void EndPass() override;
 
+    PictureRead ReadPictureHeader(const std::string& path) override;
+    PictureRead LoadPicture(const std::string& path) override;
+    void SetBackdrop(const std::optional<std::string>& path, vrex::Wash wash) override;
+    // What Cls paints, in canvas pixels; null without a picture shown.
+    const QImage& backdrop() const { return backdrop_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -69,6 +81,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     // The pass's painter, or a short-lived one for a primitive outside a pass.
@@ -85,6 +98,19 @@ private:
     int widthOnScreen(int width) const;
     const QPen& penFor(Long color);
     void deliver(PointerEvent::Kind kind, int button, const QMouseEvent* event);
+
+    // The backdrops for the canvas's and the screen's pixels, made again when
+    // the picture, its wash or the images' sizes change.
+    void fitBackdrops();
+    QImage composeBackdrop(QSize size) const;
+
+    // Pictures read at the screen's pixels, by path; the newest few, so that
+    // Undo and Redo between pictures do not read them again.
+    std::map<std::string, QImage> pictures_;
+    std::optional<std::string> backdropPath_;
+    vrex::Wash backdropWash_ = vrex::Wash::Washed;
+    QImage backdrop_;
+    QImage screenBackdrop_;
 
     QImage image_;
     std::optional<QPainter> passPainter_;

@@ -1,4 +1,5 @@
 #include "qt/platform_services.h"
+#include "qt/dialogs.h"
 #include "qt/system_text.h"
 
 #include <QApplication>
@@ -61,6 +62,11 @@ vrex::Services makePlatformServices()
     services.writeWholeFile = &writeUsersFile;
     services.readFileStart = &readFileStart;
     services.chooseFileToOpen = &chooseFileToOpen;
+    services.chooseFileToSave = &vrex::qt::chooseFileToSave;
+    services.askForm = &askForm;
+    services.chooseCommand = &chooseCommand;
+    services.showInformation = &showInformation;
+    services.copyText = &copyText;
     adaptToSystem(services);
     return services;
 }

@@ -213,7 +213,7 @@ FileStart readFileStart(const std::string& path, std::size_t maxBytes)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return {std::nullopt, reasonOf(errno)};
+        return {std::nullopt, reasonOf(errno), errno == ENOENT};
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         const int error = errno;

@@ -135,8 +135,10 @@ FileStart readFileStart(const std::string& named, std::size_t maxBytes)
         return {std::nullopt, "a folder, not a file"};
     const UniqueHandle file{::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
-    if (!file)
-        return {std::nullopt, reasonOf(::GetLastError())};
+    if (!file) {
+        const DWORD error = ::GetLastError();
+        return {std::nullopt, reasonOf(error), error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND};
+    }
     if (::GetFileType(file.get()) != FILE_TYPE_DISK)
         return {std::nullopt, std::string("not a regular file")};
     std::string bytes(maxBytes + 1, '\0');

@@ -3,6 +3,7 @@
 #include "model/line_edit.h"
 #include "shell/limit_messages.h"
 #include "shell/redraw.h"
+#include "shell/section_commands.h"
 #include "shell/undo_commands.h"
 #include "state/editor.h"
 
@@ -166,6 +167,10 @@ void Button4Pressed(Editor& editor)
 
 void CancelPressed(Editor& editor)
 {
+    if (editor.frameClicks.active) {
+        cancelFrameClicks(editor);
+        return;
+    }
     if (editor.modes.AddingLine)
         CancelNewLine(editor.store, editor.pointEdit);
     ResetCommandState(editor);

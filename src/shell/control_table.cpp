@@ -2,9 +2,11 @@
 
 #include "shell/command_buttons.h"
 #include "shell/command_line.h"
+#include "shell/command_menu.h"
 #include "shell/drawing_files.h"
 #include "shell/journal_steps.h"
 #include "shell/program_end.h"
+#include "shell/section_commands.h"
 #include "shell/undo_commands.h"
 #include "shell/view_commands.h"
 
@@ -48,6 +50,7 @@ std::span<const ControlBinding> controlTable()
         {.window = MainWindow, .control = BottomEdgeLabel, .text = &ControlState::CADbottom, .role = EdgeKeepingRight},
         {.window = MainWindow, .control = names::Label21, .text = &ControlState::Label21},
         {.window = MainWindow, .control = JournalNotice, .text = &ControlState::JournalNotice, .role = Notice},
+        {.window = MainWindow, .control = PointerFeet, .text = &ControlState::PointerFeet, .role = Readout},
         {.window = MainWindow, .control = ZoomInBoxButton, .click = &ZoomInBoxPressed},
         {.window = MainWindow, .control = ZoomOutButton, .click = &ZoomOutPressed},
         {.window = MainWindow,
@@ -55,6 +58,10 @@ std::span<const ControlBinding> controlTable()
          .toolTip = "Key: Ctrl+Q. Ends at once without writing; a drawing with changes not written is kept and "
                     "offered at the next start",
          .click = &EndPressed},
+        {.window = MainWindow,
+         .control = CommandMenuButton,
+         .toolTip = "Every command with its key; F1 lists the keys",
+         .click = &ShowCommandMenu},
         {.window = CrossSectionWindow,
          .control = WriteAndEndButton,
          .toolTip = "Writes the file and ends; Ctrl+S writes it and goes on",
@@ -75,6 +82,13 @@ Handler keyCommandHandler(KeyCommand command)
     case KeyCommand::DropLeftover: return &DropLeftover;
     case KeyCommand::Quit: return &EndPressed;
     case KeyCommand::About: return &AboutPressed;
+    case KeyCommand::OpenPicture: return &OpenPicturePressed;
+    case KeyCommand::StepWash: return &StepWash;
+    case KeyCommand::RemovePicture: return &RemovePicture;
+    case KeyCommand::SetFrame: return &SetFramePressed;
+    case KeyCommand::ExportFeet: return &ExportFeetPressed;
+    case KeyCommand::CopyFeet: return &CopyFeetPressed;
+    case KeyCommand::ShowKeys: return &ShowKeys;
     }
     return nullptr;
 }

@@ -31,6 +31,8 @@ enum class LabelRole {
     EdgeKeepingRight,
     // Shown only while it has a text.
     Notice,
+    // The same, and not of the designed window: the driver's dump leaves it out.
+    Readout,
 };
 
 struct ControlBinding {

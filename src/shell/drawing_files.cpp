@@ -2,9 +2,12 @@
 
 #include "export/cad_export.h"
 #include "export/cad_import.h"
+#include "export/section_file.h"
 #include "shell/command_buttons.h"
 #include "shell/journal_steps.h"
 #include "shell/redraw.h"
+#include "shell/section_commands.h"
+#include "shell/section_files.h"
 #include "shell/undo_commands.h"
 #include "state/editor.h"
 
@@ -33,19 +36,25 @@ std::optional<std::string> writeExportReporting(Editor& editor)
     FileMessages& messages = editor.fileMessages;
     ControlState& c = editor.controls;
     // On failure the program goes on, the drawing intact, with the reason in the prompt line.
-    if (const std::optional<ExportFailure> failure = WriteCadExportFile(editor.store, editor.services)) {
+    const auto refuse = [&](const std::string& path, const std::string& reason) {
         if (messages.failureShown.empty() || c.UserMustSee != messages.failureShown)
             messages.promptBefore = c.UserMustSee;
-        c.UserMustSee = "Could not write " + failure->path + ": " + failure->reason;
+        c.UserMustSee = "Could not write " + path + ": " + reason;
         messages.failureShown = c.UserMustSee;
         return std::nullopt;
-    }
+    };
+    if (const std::optional<ExportFailure> failure = WriteCadExportFile(editor.store, editor.services))
+        return refuse(failure->path, failure->reason);
+    const std::string path = cadExportPath(editor.services);
+    // The section beside it, or "Write && End" must not end.
+    if (const std::optional<std::string> failure = writeSectionFile(editor, path))
+        return refuse(sectionFilePath(path), *failure);
     // A failure still shown is no longer true.
     if (!messages.failureShown.empty() && c.UserMustSee == messages.failureShown)
         c.UserMustSee = messages.promptBefore;
     messages = {};
     noteDrawingSaved(editor);
-    return cadExportPath(editor.services);
+    return path;
 }
 
 void WriteWithoutEnding(Editor& editor)
@@ -54,13 +63,19 @@ void WriteWithoutEnding(Editor& editor)
         editor.controls.ConcludingInfo = WrittenToMessage + *path;
 }
 
-bool editorIdle(const Editor& editor) { return editor.modes.ReadyForCommand && !editor.history.changeOpen(); }
+bool editorIdle(const Editor& editor)
+{
+    return editor.modes.ReadyForCommand && !editor.history.changeOpen() && !editor.frameClicks.active;
+}
 
-void ReplaceDrawing(Editor& editor, PolylineStore drawing)
+void ReplaceDrawing(Editor& editor, PolylineStore drawing, std::optional<Section> section)
 {
     if (!editorIdle(editor))
         return;
-    replaceDrawingAsOneChange(editor, std::move(drawing));
+    const bool newFrame = section.has_value();
+    replaceDrawingAsOneChange(editor, std::move(drawing), std::move(section));
+    if (newFrame)
+        showFrameOnEdges(editor);
     // The command reset enables "Modify a Line" for the lines read and
     // forgets any search over the drawing before.
     ResetCommandState(editor);
@@ -72,7 +87,7 @@ std::string refusalText(const ImportRefusal& refusal)
     return "record " + std::to_string(refusal.record) + ": " + refusal.reason;
 }
 
-bool OpenDrawing(Editor& editor, const std::string& path, std::string_view text)
+bool OpenDrawing(Editor& editor, const std::string& path, std::string_view text, std::optional<Section> section)
 {
     if (!editorIdle(editor))
         return false;
@@ -81,7 +96,7 @@ bool OpenDrawing(Editor& editor, const std::string& path, std::string_view text)
         refuseOpening(editor, path, refusalText(*refusal));
         return false;
     }
-    ReplaceDrawing(editor, std::move(std::get<PolylineStore>(read)));
+    ReplaceDrawing(editor, std::move(std::get<PolylineStore>(read)), std::move(section));
     noteDrawingSaved(editor);
     editor.controls.ConcludingInfo = OpenedMessage + path;
     return true;
@@ -101,7 +116,12 @@ bool OpenDrawingFile(Editor& editor, const std::string& path)
                       "larger than any drawing's export file (" + std::to_string(MaxCadExportBytes) + " bytes)");
         return false;
     }
-    return OpenDrawing(editor, path, *file.bytes);
+    SectionRead beside = readSectionBeside(editor, path);
+    if (!OpenDrawing(editor, path, *file.bytes, std::move(beside.section)))
+        return false;
+    if (!beside.problem.empty())
+        editor.controls.UserMustSee = beside.problem;
+    return true;
 }
 
 void OpenPressed(Editor& editor)

@@ -4,6 +4,7 @@
 
 #include "export/cad_import.h"
 #include "state/polyline_store.h"
+#include "state/section.h"
 
 #include <optional>
 #include <string>
@@ -25,16 +26,19 @@ void WriteWithoutEnding(Editor& editor);
 bool editorIdle(const Editor& editor);
 // The drawing replaced whole as one change that Undo takes back; the editor
 // idle afterwards and the canvas redrawn. Only while idle.
-void ReplaceDrawing(Editor& editor, PolylineStore drawing);
+// With a section, the frame and picture are replaced in the same change.
+void ReplaceDrawing(Editor& editor, PolylineStore drawing, std::optional<Section> section = std::nullopt);
 
 // "record N: reason", as a refusal to read a drawing is told.
 std::string refusalText(const ImportRefusal& refusal);
 
 // The export file's text read as the drawing, or refused with the record in
 // the prompt line and the drawing untouched. Only while idle.
-bool OpenDrawing(Editor& editor, const std::string& path, std::string_view text);
-// Reads the file at path and opens it; a file that cannot be read is refused
-// as a bad one is. Only while idle.
+bool OpenDrawing(Editor& editor, const std::string& path, std::string_view text,
+                 std::optional<Section> section = std::nullopt);
+// Reads the file at path and opens it, with the section file beside it when
+// there is one; a file that cannot be read is refused as a bad one is. Only
+// while idle.
 bool OpenDrawingFile(Editor& editor, const std::string& path);
 // Ctrl+O: asks for a file, starting in the export file's folder, and opens
 // it. Nothing unless idle.

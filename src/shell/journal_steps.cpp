@@ -3,6 +3,7 @@
 #include "export/cad_export.h"
 #include "export/cad_import.h"
 #include "shell/drawing_files.h"
+#include "shell/section_files.h"
 #include "state/editor.h"
 
 #include <utility>
@@ -27,7 +28,7 @@ std::string readableText(const JournalState& journal)
 {
     if (!journal.offeredText)
         return "a journal that cannot be read";
-    const PartialDrawing read = readWholeLinesOf(*journal.offeredText);
+    const PartialDrawing read = readWholeLinesOf(splitSectionRecord(*journal.offeredText).exportText);
     if (read.refusal.record == 0)
         return linesText(read.linesRead);
     if (read.linesRead == 0)
@@ -116,8 +117,8 @@ void StartJournal(Editor& editor)
     if (!files)
         return;
     JournalState& journal = editor.journal;
-    journal.written = drawingText(editor.store); // the first change writes the first journal
-    journal.saved = journal.written;             // nothing to lose yet
+    journal.written = withSectionRecord(drawingText(editor.store), editor); // the first change writes the first journal
+    journal.saved = journal.written;                                        // nothing to lose yet
     const std::optional<std::string> folder = journalFolder(editor.services);
     if (!folder) {
         journal.notKept = std::string("Could not keep a journal of the drawing: no state folder (") +
@@ -141,11 +142,12 @@ void KeepJournal(Editor& editor)
 {
     JournalState& journal = editor.journal;
     if (!journal.keeping) {
-        if (journal.notKept && !journal.failureSaid && drawingText(editor.store) != journal.written)
+        if (journal.notKept && !journal.failureSaid &&
+            withSectionRecord(drawingText(editor.store), editor) != journal.written)
             sayFailure(editor, *journal.notKept);
         return;
     }
-    std::string text = drawingText(editor.store);
+    std::string text = withSectionRecord(drawingText(editor.store), editor);
     if (text.empty() || text == journal.written)
         return;
     journal.written = text;
@@ -169,9 +171,12 @@ void JournalWriteRecovered(Editor& editor)
     showNotice(editor);
 }
 
-void noteDrawingSaved(Editor& editor) { editor.journal.saved = drawingText(editor.store); }
+void noteDrawingSaved(Editor& editor) { editor.journal.saved = withSectionRecord(drawingText(editor.store), editor); }
 
-bool unwrittenChanges(const Editor& editor) { return drawingText(editor.store) != editor.journal.saved; }
+bool unwrittenChanges(const Editor& editor)
+{
+    return withSectionRecord(drawingText(editor.store), editor) != editor.journal.saved;
+}
 
 void BringBackLeftover(Editor& editor)
 {
@@ -183,7 +188,9 @@ void BringBackLeftover(Editor& editor)
         editor.controls.UserMustSee = "Could not bring back " + leftover.path + ": " + journal.offeredUnreadable;
         return;
     }
-    PartialDrawing read = readWholeLinesOf(*journal.offeredText);
+    // The picture and the frame come back with the lines.
+    const JournalParts parts = splitSectionRecord(*journal.offeredText);
+    PartialDrawing read = readWholeLinesOf(parts.exportText);
     const bool damaged = read.refusal.record != 0;
     // The record number first: a long message is shortened in its middle.
     const std::string damage = "record " + std::to_string(read.refusal.record) + " cannot be read (" +
@@ -192,7 +199,8 @@ void BringBackLeftover(Editor& editor)
         editor.controls.UserMustSee = "Could not bring back the drawing: " + damage;
         return;
     }
-    ReplaceDrawing(editor, std::move(read.store));
+    const SectionRead section = parts.sectionJson ? readSectionRecord(editor, *parts.sectionJson) : SectionRead{};
+    ReplaceDrawing(editor, std::move(read.store), section.section);
     journal.offered.erase(journal.offered.begin());
     journal.broughtBack.push_back(leftover.path);
     offerNext(editor);
@@ -206,6 +214,8 @@ void BringBackLeftover(Editor& editor)
     }
     editor.controls.ConcludingInfo =
         "Brought back " + linesText(editor.store.CadLineCount) + " last changed " + leftover.changedAt;
+    if (!section.problem.empty())
+        editor.controls.UserMustSee = section.problem;
 }
 
 void FinishJournal(Editor& editor)

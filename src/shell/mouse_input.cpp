@@ -6,6 +6,7 @@
 #include "shell/limit_messages.h"
 #include "shell/point_edit_steps.h"
 #include "shell/redraw.h"
+#include "shell/section_commands.h"
 #include "shell/undo_commands.h"
 #include "shell/view_commands.h"
 #include "state/editor.h"
@@ -32,6 +33,7 @@ void CAD8pic_mousemove(Editor& editor, Integer button, Single x, Single y)
     mouse.MouseButton = button;
     mouse.MouseSurface = OverCanvas;
     editor.controls.ConcludingInfo = "  Move ";
+    showPointerFeet(editor, x, y);
     PacedMouseUpdate(editor);
 }
 
@@ -45,6 +47,10 @@ void CAD8pic_mousedown(Editor& editor, Integer button, Single x, Single y)
         return;
     editor.controls.ConcludingInfo = "       down   wasMove";
     mouse.MouseState = MouseDown;
+    if (editor.frameClicks.active) {
+        frameClick(editor, x, y);
+        return;
+    }
     ClickChange change = beforeClick(editor);
     DispatchCanvasClick(editor);
     afterClick(editor, std::move(change));
@@ -62,6 +68,7 @@ void CAD8pic_mouseup(Editor& editor, Integer /*button*/, Single x, Single y)
 
 void Form_MouseMove(Editor& editor, Integer button, Single x, Single y)
 {
+    PointerLeftCanvas(editor);
     MouseRegisters& mouse = editor.mouse;
     recordPointer(mouse, x, y);
     mouse.MouseButton = button;

@@ -1,6 +1,7 @@
 #include "shell/redraw.h"
 
 #include "plotting/scene.h"
+#include "shell/section_commands.h"
 #include "state/editor.h"
 
 namespace vrex {
@@ -8,6 +9,8 @@ namespace vrex {
 void RedrawAfterClick(Editor& editor)
 {
     BuildScene(editor.scene, editor.store, editor.palette, editor.modes.SelectMode);
+    addReferenceMarks(editor);
+    showBackdrop(editor);
     DrawScene(editor.scene, editor.markerUnits, *editor.canvas);
 }
 

@@ -4,6 +4,7 @@
 #include "plotting/define_palette.h"
 #include "plotting/view.h"
 #include "shell/command_buttons.h"
+#include "shell/section_commands.h"
 #include "shell/view_commands.h"
 #include "state/editor.h"
 
@@ -18,6 +19,7 @@ void StartUpSequence(Editor& editor)
     DefinePalette(editor.palette);
     InitialiseEditorState(editor);
     ResetCommandState(editor);
+    initialiseFrame(editor);
 }
 
 void InitialiseEditorState(Editor& editor)

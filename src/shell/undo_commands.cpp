@@ -3,6 +3,7 @@
 #include "model/line_edit.h"
 #include "shell/command_buttons.h"
 #include "shell/redraw.h"
+#include "shell/section_commands.h"
 #include "state/editor.h"
 
 #include <utility>
@@ -59,8 +60,11 @@ void stepVertex(Editor& editor, bool (*step)(Editor&), const char* done, const c
     RedrawAfterClick(editor);
 }
 
-void finishStep(Editor& editor, bool pointEditing, const char* message)
+void finishStep(Editor& editor, bool pointEditing, const char* message, const Frame& frameBefore)
 {
+    // The edge labels follow the frame back, as they followed it when set.
+    if (!(editor.section.frame == frameBefore))
+        showFrameOnEdges(editor);
     if (pointEditing)
         endAnyDrag(editor);
     else
@@ -80,12 +84,13 @@ void UndoPressed(Editor& editor)
         return;
     }
     const bool pointEditing = m.PointEditing || m.DraggingPoint;
+    const Frame frameBefore = editor.section.frame;
     // A drag: the vertex goes back where it was picked up, an inserted one away.
-    if (!history.abandonChange(editor.store) && !history.undo(editor.store)) {
+    if (!history.abandonChange(editor.store, editor.section) && !history.undo(editor.store, editor.section)) {
         editor.controls.ConcludingInfo = NothingToUndoMessage;
         return;
     }
-    finishStep(editor, pointEditing, UndoneMessage);
+    finishStep(editor, pointEditing, UndoneMessage, frameBefore);
 }
 
 void RedoPressed(Editor& editor)
@@ -95,12 +100,13 @@ void RedoPressed(Editor& editor)
         stepVertex(editor, &putBackVertex, RedoneMessage, NothingToRedoMessage);
         return;
     }
+    const Frame frameBefore = editor.section.frame;
     // The pick forgot what could be redone, so a drag goes on untouched.
-    if (editor.history.changeOpen() || !editor.history.redo(editor.store)) {
+    if (editor.history.changeOpen() || !editor.history.redo(editor.store, editor.section)) {
         editor.controls.ConcludingInfo = NothingToRedoMessage;
         return;
     }
-    finishStep(editor, m.PointEditing || m.DraggingPoint, RedoneMessage);
+    finishStep(editor, m.PointEditing || m.DraggingPoint, RedoneMessage, frameBefore);
 }
 
 ClickChange beforeClick(const Editor& editor)
@@ -112,7 +118,7 @@ ClickChange beforeClick(const Editor& editor)
         if (store.CadLineCount >= 1)
             click.addingVertices = store.CadLines[store.CadLineCount].PointCount;
     } else if (!editor.history.changeOpen()) {
-        click.before = takeSnapshot(store);
+        click.before = takeSnapshot(store, editor.section);
     }
     return click;
 }
@@ -129,26 +135,35 @@ void afterClick(Editor& editor, ClickChange click)
     if (!click.before) {
         // A drag was going on: its drop ends the change.
         if (!editor.modes.DraggingPoint)
-            history.closeChange(store);
+            history.closeChange(store, editor.section);
         return;
     }
     if (editor.modes.DraggingPoint) {
-        history.openChange(store, std::move(*click.before));
+        history.openChange(store, editor.section, std::move(*click.before));
         history.forgetRedo();
         return;
     }
-    history.record(std::move(*click.before), store);
+    history.record(std::move(*click.before), store, editor.section);
 }
 
-void openCommandChange(Editor& editor) { editor.history.openChange(editor.store); }
+void openCommandChange(Editor& editor) { editor.history.openChange(editor.store, editor.section); }
 
-void closeCommandChange(Editor& editor) { editor.history.closeChange(editor.store); }
+void closeCommandChange(Editor& editor) { editor.history.closeChange(editor.store, editor.section); }
 
-void replaceDrawingAsOneChange(Editor& editor, PolylineStore drawing)
+void replaceDrawingAsOneChange(Editor& editor, PolylineStore drawing, std::optional<Section> section)
 {
-    DrawingSnapshot before = takeSnapshot(editor.store);
+    DrawingSnapshot before = takeSnapshot(editor.store, editor.section);
     editor.store = std::move(drawing);
-    editor.history.record(std::move(before), editor.store);
+    if (section)
+        editor.section = std::move(*section);
+    editor.history.record(std::move(before), editor.store, editor.section);
+}
+
+void changeSectionAsOneChange(Editor& editor, Section section)
+{
+    DrawingSnapshot before = takeSnapshot(editor.store, editor.section);
+    editor.section = std::move(section);
+    editor.history.record(std::move(before), editor.store, editor.section);
 }
 
 } // namespace vrex

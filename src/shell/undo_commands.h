@@ -16,8 +16,11 @@
 //  4. "Delete this Line" opens a change that its command reset closes.
 //  5. A drawing opened or brought back replaces the store as one change at
 //     once (replaceDrawingAsOneChange).
+//  6. A picture opened or removed, its wash stepped and the frame set each
+//     change the section as one change at once (changeSectionAsOneChange).
 
 #include "state/polyline_store.h"
+#include "state/section.h"
 #include "state/undo_history.h"
 
 #include <optional>
@@ -42,8 +45,10 @@ void afterClick(Editor& editor, ClickChange click);
 // command, closed by the command reset that ends it.
 void openCommandChange(Editor& editor);
 void closeCommandChange(Editor& editor);
-// The store replaced whole, as one change.
-void replaceDrawingAsOneChange(Editor& editor, PolylineStore drawing);
+// The store replaced whole, with the section when one is given, as one change.
+void replaceDrawingAsOneChange(Editor& editor, PolylineStore drawing, std::optional<Section> section = std::nullopt);
+// The section replaced, the lines untouched, as one change.
+void changeSectionAsOneChange(Editor& editor, Section section);
 
 inline constexpr const char* UndoneMessage = "Undone";
 inline constexpr const char* RedoneMessage = "Redone";

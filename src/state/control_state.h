@@ -27,6 +27,8 @@ struct ControlState {
     std::string Label21 = "Label21";
     // Stays while a journal of an earlier run is offered back; empty: hidden.
     std::string JournalNotice;
+    // The pointer's feet while it is over the canvas; empty: hidden.
+    std::string PointerFeet;
     bool operator==(const ControlState&) const = default;
 };
 

@@ -13,6 +13,7 @@
 #include "state/palette.h"
 #include "state/point_edit_state.h"
 #include "state/polyline_store.h"
+#include "state/section.h"
 #include "state/services.h"
 #include "state/undo_history.h"
 #include "state/view_state.h"
@@ -31,6 +32,10 @@ struct Editor {
     explicit Editor(Canvas& c, Services s = {}) : canvas(&c), services(std::move(s)) {}
 
     PolylineStore store;
+    Section section;
+    // As the program started: a journal records the section only once it differs.
+    Section sectionAtStart;
+    FrameClicks frameClicks;
     LineSearchState search;
     PointEditState pointEdit;
     MouseRegisters mouse;

@@ -9,6 +9,7 @@ namespace vrex {
 struct FileStart {
     std::optional<std::string> bytes;
     std::string failure;
+    bool missing = false; // there is no such file
 };
 
 } // namespace vrex

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vrex {
 
@@ -17,6 +18,22 @@ struct FileQuestion {
     std::string title;
     std::string folder;
     std::string filter;
+};
+
+// A small form the user fills in: one text field per label, filled in
+// beforehand, and the buttons that accept it; Cancel is always there.
+struct FormQuestion {
+    std::string title;
+    std::string prompt;
+    std::vector<std::string> labels;
+    std::vector<std::string> texts;
+    std::vector<std::string> choices;
+};
+
+// The button chosen (an index into choices) and the texts as they stand.
+struct FormAnswer {
+    std::size_t choice = 0;
+    std::vector<std::string> texts;
 };
 
 struct Services {
@@ -42,10 +59,22 @@ struct Services {
     std::function<std::optional<std::string>(const FileQuestion&)> chooseFileToOpen = [](const FileQuestion&) {
         return std::optional<std::string>{};
     };
-    // Shows a text in a box of its own beside the windows, modeless, so that
-    // the drawing stays at hand while it is read.
+    // Asks the user where to save a file; nothing when they cancel.
+    std::function<std::optional<std::string>(const FileQuestion&)> chooseFileToSave = [](const FileQuestion&) {
+        return std::optional<std::string>{};
+    };
+    // Asks the user to fill in a form; nothing when they cancel.
+    std::function<std::optional<FormAnswer>(const FormQuestion&)> askForm = [](const FormQuestion&) {
+        return std::optional<FormAnswer>{};
+    };
+    // Shows a menu of commands; the index of the one chosen, nothing when none is.
+    std::function<std::optional<std::size_t>(const std::vector<std::string>& items)> chooseCommand =
+        [](const std::vector<std::string>&) { return std::optional<std::size_t>{}; };
+    // Shows a text for the user to read, in a window of its own.
     std::function<void(const std::string& title, const std::string& text)> showInformation = [](const std::string&,
                                                                                                 const std::string&) {};
+    // Puts plain text on the clipboard.
+    std::function<void(const std::string& text)> copyText = [](const std::string&) {};
     // Shows one top-level window by name, modeless.
     std::function<void(const std::string& windowName)> showWindow = [](const std::string&) {};
     // Hides every window for good; no event reaches the core after it.

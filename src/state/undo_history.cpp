@@ -4,7 +4,7 @@
 
 namespace vrex {
 
-DrawingSnapshot takeSnapshot(const PolylineStore& store)
+DrawingSnapshot takeSnapshot(const PolylineStore& store, const Section& section)
 {
     DrawingSnapshot s;
     s.lines.reserve(static_cast<std::size_t>(store.CadLineCount));
@@ -17,11 +17,19 @@ DrawingSnapshot takeSnapshot(const PolylineStore& store)
     s.SelectedPoint = store.SelectedPoint;
     s.FoundLine = store.FoundLine;
     s.FoundPoint = store.FoundPoint;
+    s.section = section;
     return s;
 }
 
 void restoreSnapshot(PolylineStore& store, const DrawingSnapshot& snapshot)
 {
+    Section ignored;
+    restoreSnapshot(store, ignored, snapshot);
+}
+
+void restoreSnapshot(PolylineStore& store, Section& section, const DrawingSnapshot& snapshot)
+{
+    section = snapshot.section;
     const int lines = static_cast<int>(snapshot.lines.size());
     const int highWater = static_cast<int>(snapshot.points.size());
     for (int i = 1; i <= lines; ++i)
@@ -39,8 +47,10 @@ void restoreSnapshot(PolylineStore& store, const DrawingSnapshot& snapshot)
     store.FoundPoint = snapshot.FoundPoint;
 }
 
-bool sameDrawing(const DrawingSnapshot& snapshot, const PolylineStore& store)
+bool sameDrawing(const DrawingSnapshot& snapshot, const PolylineStore& store, const Section& section)
 {
+    if (!(snapshot.section == section))
+        return false;
     if (static_cast<int>(snapshot.lines.size()) != store.CadLineCount)
         return false;
     for (int i = 1; i <= store.CadLineCount; ++i) {
@@ -63,9 +73,9 @@ bool sameDrawing(const DrawingSnapshot& snapshot, const PolylineStore& store)
 
 UndoHistory::UndoHistory(std::size_t capacity) : capacity_(capacity < 1 ? 1 : capacity) {}
 
-bool UndoHistory::record(DrawingSnapshot before, const PolylineStore& after)
+bool UndoHistory::record(DrawingSnapshot before, const PolylineStore& after, const Section& afterSection)
 {
-    if (sameDrawing(before, after))
+    if (sameDrawing(before, after, afterSection))
         return false;
     if (undo_.size() >= capacity_)
         undo_.pop_front();
@@ -74,49 +84,70 @@ bool UndoHistory::record(DrawingSnapshot before, const PolylineStore& after)
     return true;
 }
 
-void UndoHistory::openChange(const PolylineStore& now) { openChange(now, takeSnapshot(now)); }
-
-void UndoHistory::openChange(const PolylineStore& now, DrawingSnapshot before)
+void UndoHistory::openChange(const PolylineStore& now, const Section& section)
 {
-    closeChange(now);
+    openChange(now, section, takeSnapshot(now, section));
+}
+
+void UndoHistory::openChange(const PolylineStore& now, const Section& section, DrawingSnapshot before)
+{
+    closeChange(now, section);
     open_ = std::move(before);
 }
 
-bool UndoHistory::closeChange(const PolylineStore& now)
+bool UndoHistory::closeChange(const PolylineStore& now, const Section& section)
 {
     undoneVertices_.clear();
     if (!open_)
         return false;
     DrawingSnapshot before = std::move(*open_);
     open_.reset();
-    return record(std::move(before), now);
+    return record(std::move(before), now, section);
 }
 
 bool UndoHistory::abandonChange(PolylineStore& store)
 {
+    Section ignored;
+    return abandonChange(store, ignored);
+}
+
+bool UndoHistory::abandonChange(PolylineStore& store, Section& section)
+{
     if (!open_)
         return false;
-    restoreSnapshot(store, *open_);
+    restoreSnapshot(store, section, *open_);
     open_.reset();
     return true;
 }
 
 bool UndoHistory::undo(PolylineStore& store)
 {
-    if (undo_.empty())
-        return false;
-    redo_.push_back(takeSnapshot(store));
-    restoreSnapshot(store, undo_.back());
-    undo_.pop_back();
-    return true;
+    Section ignored;
+    return undo(store, ignored);
 }
 
 bool UndoHistory::redo(PolylineStore& store)
 {
+    Section ignored;
+    return redo(store, ignored);
+}
+
+bool UndoHistory::undo(PolylineStore& store, Section& section)
+{
+    if (undo_.empty())
+        return false;
+    redo_.push_back(takeSnapshot(store, section));
+    restoreSnapshot(store, section, undo_.back());
+    undo_.pop_back();
+    return true;
+}
+
+bool UndoHistory::redo(PolylineStore& store, Section& section)
+{
     if (redo_.empty())
         return false;
-    undo_.push_back(takeSnapshot(store));
-    restoreSnapshot(store, redo_.back());
+    undo_.push_back(takeSnapshot(store, section));
+    restoreSnapshot(store, section, redo_.back());
     redo_.pop_back();
     return true;
 }

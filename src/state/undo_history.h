@@ -4,17 +4,20 @@
 // change: exact, and bounded by the number of changes kept.
 
 #include "state/polyline_store.h"
+#include "state/section.h"
 #include "state/vertex.h"
 
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vrex {
 
 // The drawing at one moment: the lines in use, the pool up to its high-water
-// mark, and the registers, which name lines and vertices of that drawing.
+// mark, the registers, which name lines and vertices of that drawing, and the
+// section (picture and frame), which changes with the lines.
 struct DrawingSnapshot {
     std::vector<CadLine> lines;   // lines 1..CadLineCount
     std::vector<CadPoint> points; // slots 1..CadPointHighWater
@@ -22,15 +25,19 @@ struct DrawingSnapshot {
     Integer SelectedPoint = 0;
     Integer FoundLine = 0;
     Integer FoundPoint = 0;
+    Section section;
 };
 
-DrawingSnapshot takeSnapshot(const PolylineStore& store);
+// The overloads without a section are for a drawing that has none (the
+// store's own tests): its section stays the default.
+DrawingSnapshot takeSnapshot(const PolylineStore& store, const Section& section = {});
 // Puts the drawing back exactly, slots included, so the store's invariants
 // hold as they held when the snapshot was taken.
+void restoreSnapshot(PolylineStore& store, Section& section, const DrawingSnapshot& snapshot);
 void restoreSnapshot(PolylineStore& store, const DrawingSnapshot& snapshot);
-// The same lines in the same order with their vertices at the same places;
-// which slots hold them does not matter.
-bool sameDrawing(const DrawingSnapshot& snapshot, const PolylineStore& store);
+// The same lines in the same order with their vertices at the same places,
+// and the same section; which slots hold the vertices does not matter.
+bool sameDrawing(const DrawingSnapshot& snapshot, const PolylineStore& store, const Section& section = {});
 
 class UndoHistory {
 public:
@@ -40,24 +47,28 @@ public:
 
     // A change made within one event. Kept, and what could be redone
     // forgotten, only when the drawing differs from before.
-    bool record(DrawingSnapshot before, const PolylineStore& after);
+    bool record(DrawingSnapshot before, const PolylineStore& after, const Section& afterSection = {});
 
     // A change that spans several events (a line being added, a vertex
     // dragged, a line deleted) is bracketed: openChange where it starts,
     // closeChange where it ends. Opening first closes a change still open.
     // It starts from the drawing as it stands, or from `before`, the drawing
     // earlier in the same event.
-    void openChange(const PolylineStore& now);
-    void openChange(const PolylineStore& now, DrawingSnapshot before);
+    void openChange(const PolylineStore& now, const Section& section = {});
+    void openChange(const PolylineStore& now, const Section& section, DrawingSnapshot before);
+    void openChange(const PolylineStore& now, DrawingSnapshot before) { openChange(now, Section{}, std::move(before)); }
     bool changeOpen() const { return open_.has_value(); }
     // Ends the open change, kept as one change when the drawing differs, and
     // forgets the vertices taken back from the line being added.
-    bool closeChange(const PolylineStore& now);
+    bool closeChange(const PolylineStore& now, const Section& section = {});
     // Puts the drawing back as the open change found it and drops the change;
     // false, and nothing changed, when none is open.
+    bool abandonChange(PolylineStore& store, Section& section);
     bool abandonChange(PolylineStore& store);
 
     // Each returns false, and changes nothing, when there is nothing to do.
+    bool undo(PolylineStore& store, Section& section);
+    bool redo(PolylineStore& store, Section& section);
     bool undo(PolylineStore& store);
     bool redo(PolylineStore& store);
     void forgetRedo() { redo_.clear(); }

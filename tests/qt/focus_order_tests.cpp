@@ -81,11 +81,13 @@ TEST_F(FocusOrder, TheMainWindowStartsOnButton1AndTabReadsItInRows)
     ASSERT_EQ(focusedControl(main), front->findControl("Button1_NewRenameLeft_8cbn"));
 
     // At start-up buttons 2 to 4 and Cancel are disabled: the rest of the
-    // command row, END below it, then round to the two rows at the top.
+    // command row, END and the command menu below it, then round to the two
+    // rows at the top.
     const std::vector<std::string> atStart{"Button1_NewRenameLeft_8cbn",
                                            "zoomInBox_8cbn",
                                            "ZoomOut_8cbn",
                                            "END8cbn",
+                                           "Commands8cbn",
                                            "Command3",
                                            "List1",
                                            "List5",

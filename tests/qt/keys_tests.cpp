@@ -138,21 +138,23 @@ TEST_F(Keys, KeysTypedOnAnotherWindowDoNothing)
     EXPECT_FALSE(front->editor().modes.AddingLine);
 }
 
-// F1 shows About beside the drawing, which stays as it was.
-TEST_F(Keys, F1ShowsAboutWithTheVersionAndLeavesTheDrawingAlone)
+// Shift+F1 shows About beside the drawing, which stays as it was.
+TEST_F(Keys, ShiftF1ShowsAboutWithTheVersionAndLeavesTheDrawingAlone)
 {
     offerALine();
     const QString before = status();
-    type(QKeySequence("F1"));
-    auto* about = main->findChild<QMessageBox*>("InformationBox");
-    ASSERT_NE(about, nullptr) << "F1 opened no About box";
+    type(QKeySequence("Shift+F1"));
+    QMessageBox* about = nullptr;
+    for (auto* box : main->findChildren<QMessageBox*>("InformationBox"))
+        if (box->windowTitle() == "About Vrex graphics")
+            about = box;
+    ASSERT_NE(about, nullptr) << "Shift+F1 opened no About box";
     EXPECT_TRUE(about->isVisible());
-    EXPECT_EQ(about->windowTitle(), "About Vrex graphics");
     EXPECT_FALSE(about->isModal()) << "About must not hold the drawing up";
     EXPECT_TRUE(about->text().startsWith("Vrex graphics " + QString::fromUtf8(programVersion().data())));
     EXPECT_TRUE(about->text().contains("MIT licence"));
     EXPECT_TRUE(about->text().contains("Vrex-CAD-float.csv")) << "About says where the drawings go";
-    EXPECT_TRUE(front->editor().modes.EditOrDeletePending) << "F1 changed what the editor was doing";
+    EXPECT_TRUE(front->editor().modes.EditOrDeletePending) << "Shift+F1 changed what the editor was doing";
     EXPECT_EQ(status(), before);
     about->close();
     QApplication::processEvents();

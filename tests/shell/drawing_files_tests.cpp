@@ -37,7 +37,7 @@ protected:
             ++reads;
             const auto file = files.find(path);
             if (file == files.end())
-                return FileStart{std::nullopt, "No such file or directory"};
+                return FileStart{std::nullopt, "No such file or directory", true};
             return FileStart{file->second.substr(0, maxBytes + 1), {}};
         };
         editor.services.chooseFileToOpen = [this](const FileQuestion& question) {

@@ -41,7 +41,7 @@ TEST_F(ProgramEnd, WriteAndEndEndsOnlyOnceTheFileIsWrittenAndSaysWhyNot)
 
     writeResult.reset();
     WriteAndEndPressed(editor);
-    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(writes, 3); // the export file, then the section file beside it
     EXPECT_EQ(ended, 1);
 }
 

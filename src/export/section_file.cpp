@@ -1,0 +1,133 @@
+#include "export/section_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace vrex {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view FormatName = "vrex-graphics section";
+
+bool isAbsolute(const std::string& path, bool windowsPaths)
+{
+    if (windowsPaths)
+        return path.size() >= 2 && (path[1] == ':' || (path[0] == '\\' && path[1] == '\\'));
+    return path.starts_with('/');
+}
+
+std::optional<double> numberAt(const json& object, const char* key)
+{
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_number())
+        return std::nullopt;
+    const double v = it->get<double>();
+    return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+}
+
+} // namespace
+
+std::string buildSectionJson(const Section& section, const std::string& folder, bool windowsPaths)
+{
+    json out;
+    out["format"] = FormatName;
+    out["version"] = SectionFormatVersion;
+    if (section.picture) {
+        std::string path = section.picture->path;
+        if (!folder.empty() && path.starts_with(folder)) {
+            path.erase(0, folder.size());
+            if (windowsPaths)
+                for (char& c : path)
+                    if (c == '\\')
+                        c = '/'; // one spelling for both systems
+        }
+        out["picture"] = {{"path", path}, {"width", section.picture->width}, {"height", section.picture->height}};
+    } else {
+        out["picture"] = nullptr;
+    }
+    out["wash"] = washName(section.wash);
+    const Frame& f = section.frame;
+    out["frame"] = {{"left", f.left}, {"right", f.right}, {"top", f.top}, {"bottom", f.bottom}};
+    // A path that is not UTF-8 (a Linux name may be any bytes) is kept byte
+    // for byte rather than refused.
+    return out.dump(2, ' ', false, json::error_handler_t::ignore) + "\n";
+}
+
+std::variant<Section, std::string> readSectionJson(std::string_view text, const std::string& folder, bool windowsPaths,
+                                                   const Frame& canvas)
+{
+    const json in = json::parse(text, nullptr, false);
+    if (in.is_discarded() || !in.is_object())
+        return std::string("not JSON");
+    const auto format = in.find("format");
+    if (format == in.end() || !format->is_string() || format->get<std::string>() != FormatName)
+        return std::string("not a section file");
+    const auto version = in.find("version");
+    if (version == in.end() || !version->is_number_integer())
+        return std::string("no format version");
+    if (version->get<std::int64_t>() > SectionFormatVersion)
+        return "written by a newer version of the program (format " + version->dump() + ")";
+
+    Section section;
+    const auto wash = in.find("wash");
+    if (wash == in.end() || !wash->is_string() || !washNamed(wash->get<std::string>()))
+        return std::string("no wash the program knows");
+    section.wash = *washNamed(wash->get<std::string>());
+
+    const auto frame = in.find("frame");
+    if (frame == in.end() || !frame->is_object())
+        return std::string("no frame");
+    section.frame = canvas;
+    for (auto [key, field] : {std::pair{"left", &Frame::left}, std::pair{"right", &Frame::right},
+                              std::pair{"top", &Frame::top}, std::pair{"bottom", &Frame::bottom}}) {
+        const std::optional<double> v = numberAt(*frame, key);
+        if (!v)
+            return std::string("the frame's ") + key + " is not a number";
+        section.frame.*field = *v;
+    }
+
+    const auto picture = in.find("picture");
+    if (picture != in.end() && !picture->is_null()) {
+        if (!picture->is_object() || !picture->contains("path") || !(*picture)["path"].is_string())
+            return std::string("the picture has no path");
+        SectionPicture p;
+        p.path = (*picture)["path"].get<std::string>();
+        if (!isAbsolute(p.path, windowsPaths)) {
+            if (windowsPaths)
+                for (char& c : p.path)
+                    if (c == '/')
+                        c = '\\';
+            p.path = folder + p.path;
+        }
+        // The size is for the reader's information; the picture's own header decides.
+        const auto size = [&](const char* key) {
+            return static_cast<int>(std::clamp(numberAt(*picture, key).value_or(0), 0.0, 1e9));
+        };
+        p.width = size("width");
+        p.height = size("height");
+        section.picture = std::move(p);
+    }
+    return section;
+}
+
+std::string sectionFilePath(const std::string& exportPath)
+{
+    std::string stem = exportPath;
+    if (stem.size() >= 4) {
+        std::string ending = stem.substr(stem.size() - 4);
+        for (char& c : ending)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (ending == ".csv")
+            stem.resize(stem.size() - 4);
+    }
+    return stem + ".section.json";
+}
+
+} // namespace vrex

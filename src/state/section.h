@@ -1,0 +1,70 @@
+#pragma once
+// The drawing's section: the picture traced under the lines and the frame
+// that puts the canvas in feet. Both live in canvas pixels, beside the lines,
+// and are kept, journalled and undone with them.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vrex {
+
+// How the picture shows under the lines: washed toward white so that the
+// black and silver lines stay readable over any picture, as it is, or not at all.
+enum class Wash { Washed, Full, Hidden };
+
+std::string_view washName(Wash wash);
+std::optional<Wash> washNamed(std::string_view name);
+
+// Two linear maps, canvas x to lateral feet and canvas y to elevation feet,
+// given by the feet at the drawing area's four edges: pixel 0 and its inner
+// width and height, read from the canvas at start-up.
+struct Frame {
+    double left = 0;
+    double right = 0;
+    double top = 0;
+    double bottom = 0;
+    double width = 0; // pixels
+    double height = 0;
+    bool operator==(const Frame&) const = default;
+};
+
+double lateralFeet(const Frame& frame, double x);
+double elevationFeet(const Frame& frame, double y);
+// Feet per pixel along each axis, unsigned.
+double lateralStep(const Frame& frame);
+double elevationStep(const Frame& frame);
+
+// The picture as the section keeps it: where it is and its size in the file.
+// The pixels themselves belong to the canvas, which draws it.
+struct SectionPicture {
+    std::string path; // UTF-8 (bytes on Linux)
+    int width = 0;
+    int height = 0;
+    bool operator==(const SectionPicture&) const = default;
+};
+
+struct Section {
+    std::optional<SectionPicture> picture;
+    Wash wash = Wash::Washed;
+    Frame frame;
+    bool operator==(const Section&) const = default;
+};
+
+// A reference click for the frame: a canvas point and the feet typed for it.
+struct ReferencePoint {
+    double x = 0;
+    double y = 0;
+    double feet = 0;
+};
+
+// The frame being set from four clicks: two on the lateral axis, then two on
+// the elevation axis. The reference points stay marked until it is set.
+struct FrameClicks {
+    bool active = false;
+    int count = 0;
+    std::array<ReferencePoint, 4> points{};
+};
+
+} // namespace vrex

@@ -1,0 +1,126 @@
+// The picture to trace on the real canvas: read at the size it is drawn,
+// washed toward white, and a file that would block the read refused before
+// it is opened; the readout beside the canvas follows the pointer.
+
+#include "started_front.h"
+
+#include "shell/section_commands.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <future>
+#include <string>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace vrex::qt {
+namespace {
+
+class Pictures : public ::testing::Test, public support::StartedFront {
+protected:
+    // A picture of the given size: black in its left half, white in its right.
+    std::string makePicture(const char* name, QSize size, const char* format)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter(&image).fillRect(0, 0, size.width() / 2, size.height(), Qt::black);
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(image.save(path, format));
+        return path.toStdString();
+    }
+    bool open(const std::string& path)
+    {
+        bool opened = false;
+        front->perform([&](Editor& e) { opened = OpenPicture(e, path); });
+        return opened;
+    }
+    QRgb pixel(int x, int y) const { return front->canvas().image().pixel(x, y); }
+
+    QTemporaryDir folder;
+};
+
+//  canvas 785 x 442; a 1000 x 1000 picture is drawn 442 x 442, centred:
+//  from x 171 to 612, black to x 391
+TEST_F(Pictures, APictureIsFittedKeepingItsProportionsCentredAndWashedTowardWhite)
+{
+    ASSERT_TRUE(open(makePicture("square.png", {1000, 1000}, "PNG")));
+    EXPECT_EQ(pixel(100, 200), qRgb(255, 255, 255)); // beside the picture
+    const int washed = qRed(pixel(250, 200));
+    EXPECT_GE(washed, 170); // black washed to a light grey
+    EXPECT_LE(washed, 200);
+    front->perform([](Editor& e) { StepWash(e); });
+    EXPECT_EQ(pixel(250, 200), qRgb(0, 0, 0)); // full
+    EXPECT_EQ(pixel(500, 200), qRgb(255, 255, 255));
+    front->perform([](Editor& e) { StepWash(e); });
+    EXPECT_EQ(pixel(250, 200), qRgb(255, 255, 255)); // hidden
+}
+
+TEST_F(Pictures, ALargeScanIsReadOnlyAtTheSizeItIsDrawn)
+{
+    const std::string path = makePicture("scan.jpg", {4000, 3000}, "JPEG");
+    const vrex::Canvas::PictureRead read = front->canvas().LoadPicture(path);
+    EXPECT_EQ(read.fault, vrex::Canvas::PictureFault::None);
+    EXPECT_EQ(read.width, 4000);
+    EXPECT_EQ(read.height, 3000);
+    ASSERT_TRUE(open(path));
+    // What is kept is what the canvas draws: the drawing area's size.
+    EXPECT_EQ(front->canvas().backdrop().size(), QSize(785, 442));
+}
+
+#ifndef _WIN32
+// A FIFO would block a read until someone writes into it: it is refused
+// from its type, without being opened.
+TEST_F(Pictures, AFifoIsRefusedWithoutWaiting)
+{
+    const std::string fifo = folder.filePath("pipe.png").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto opened = std::async(std::launch::async, [&] { return front->canvas().ReadPictureHeader(fifo); });
+    ASSERT_EQ(opened.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(opened.get().fault, vrex::Canvas::PictureFault::NotRegularFile);
+}
+
+long residentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+TEST_F(Pictures, A6000By4000JpegOpenCostsAtMost20MegabytesOfMemory)
+{
+    const std::string path = makePicture("big.jpg", {6000, 4000}, "JPEG");
+    const long before = residentKiB();
+    ASSERT_GT(before, 0);
+    ASSERT_TRUE(open(path));
+    const long after = residentKiB();
+    EXPECT_LE(after - before, 20 * 1024) << "resident memory grew from " << before << " KiB to " << after << " KiB";
+}
+#endif
+
+TEST_F(Pictures, TheReadoutShowsThePointersFeetBesideTheCanvasAndHidesWhenItLeaves)
+{
+    front->perform([](Editor& e) { setFrameFromEdgeTexts(e, {"0", "785", "442", "0"}); });
+    QWidget* readout = front->findControl("PointerFeet8lbl");
+    ASSERT_NE(readout, nullptr);
+    EXPECT_TRUE(readout->isHidden());
+    const QPoint at = QPoint(100, 42) + front->canvas().drawingArea().topLeft();
+    QTest::mouseMove(&front->canvas(), at);
+    QApplication::processEvents();
+    EXPECT_FALSE(readout->isHidden());
+    EXPECT_EQ(text("PointerFeet8lbl"), "Lateral 100 ft\nElevation 400 ft");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&front->canvas(), &leave);
+    EXPECT_TRUE(readout->isHidden());
+}
+
+} // namespace
+} // namespace vrex::qt

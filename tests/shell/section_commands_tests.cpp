@@ -1,0 +1,439 @@
+// The section as the user meets it: the frame typed or clicked, the pointer's
+// feet, pictures opened and refused, and the section kept with the drawing in
+// the section file and the journal.
+
+#include "drawing_builder.h"
+#include "editor_fixture.h"
+#include "fake_environment.h"
+#include "gestures.h"
+#include "recording_canvas.h"
+
+#include "export/cad_export.h"
+#include "export/section_file.h"
+#include "shell/command_buttons.h"
+#include "shell/command_menu.h"
+#include "shell/control_table.h"
+#include "shell/drawing_files.h"
+#include "shell/journal_steps.h"
+#include "shell/section_commands.h"
+#include "shell/section_files.h"
+#include "shell/startup.h"
+#include "shell/undo_commands.h"
+#include "state/editor.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+
+namespace vrex {
+namespace {
+
+using Fault = Canvas::PictureFault;
+
+// Pictures by path, as a real canvas would read them; counts the reads of pixels.
+class PictureCanvas : public support::RecordingCanvas {
+public:
+    PictureRead ReadPictureHeader(const std::string& path) override
+    {
+        const auto it = pictures.find(path);
+        return it == pictures.end() ? PictureRead{Fault::Unreadable, "no such file"} : it->second;
+    }
+    PictureRead LoadPicture(const std::string& path) override
+    {
+        ++loads;
+        return ReadPictureHeader(path);
+    }
+    void SetBackdrop(const std::optional<std::string>& path, Wash wash) override
+    {
+        backdrop = path;
+        backdropWash = wash;
+    }
+    std::map<std::string, PictureRead> pictures;
+    int loads = 0;
+    std::optional<std::string> backdrop;
+    Wash backdropWash = Wash::Washed;
+};
+
+struct FakeJournal : JournalFiles {
+    std::optional<std::string> start(const std::string&) override { return std::nullopt; }
+    std::vector<JournalLeftover> leftovers() override { return found; }
+    int leftoversRemoved() override { return 0; }
+    bool anotherCopyRunning() override { return false; }
+    bool claim(const std::string&) override { return true; }
+    FileStart read(const std::string& path) override
+    {
+        const auto text = contents.find(path);
+        return text == contents.end() ? FileStart{std::nullopt, "No such file or directory", true}
+                                      : FileStart{text->second, {}};
+    }
+    void write(const std::string& content) override { writes.push_back(content); }
+    void drop(const std::string&) override {}
+    void removeAll(const std::vector<std::string>&) override {}
+    void keep(const std::vector<std::string>&) override {}
+    std::vector<JournalLeftover> found;
+    std::map<std::string, std::string> contents;
+    std::vector<std::string> writes;
+};
+
+const std::string Documents = "/home/ann/My Documents/";
+const std::string ExportPath = Documents + "Vrex-CAD-float.csv";
+const std::string SectionPath = Documents + "Vrex-CAD-float.section.json";
+
+class SectionTest : public ::testing::Test {
+protected:
+    SectionTest()
+    {
+        Services& s = editor.services;
+        s.timeOfDay = [this] { return clock; };
+        s.environment = support::environmentOf({{"HOME", "/home/ann"}});
+        s.writeWholeFile = [this](const std::string& path, const std::string& content) {
+            if (!writeFailure)
+                files[path] = content;
+            return writeFailure;
+        };
+        s.readFileStart = [this](const std::string& path, std::size_t maxBytes) {
+            const auto file = files.find(path);
+            if (file == files.end())
+                return FileStart{std::nullopt, "No such file or directory", true};
+            return FileStart{file->second.substr(0, maxBytes + 1), {}};
+        };
+        s.askForm = [this](const FormQuestion& question) {
+            questions.push_back(question);
+            std::optional<FormAnswer> answer;
+            if (!answers.empty()) {
+                answer = answers.front();
+                answers.pop_front();
+            }
+            return answer;
+        };
+        canvas.pictures[Documents + "scan.png"] = {Fault::None, {}, 4000, 2000};
+        canvas.pictures["/elsewhere/other.png"] = {Fault::None, {}, 300, 300};
+        StartUpSequence(editor);
+    }
+
+    void typeEdges(std::vector<std::string> texts) { answers.push_back(FormAnswer{0, std::move(texts)}); }
+    void typeFeet(const std::string& text) { answers.push_back(FormAnswer{0, {text}}); }
+    std::vector<std::string> labels() const
+    {
+        const ControlState& c = editor.controls;
+        return {c.CADleft, c.CADright, c.CADtop, c.CADbottom};
+    }
+
+    double clock = 36000;
+    PictureCanvas canvas;
+    Editor editor{canvas};
+    std::map<std::string, std::string> files;
+    std::optional<std::string> writeFailure;
+    std::deque<FormAnswer> answers;
+    std::vector<FormQuestion> questions;
+};
+
+TEST_F(SectionTest, TheFrameAtStartIsWhatTheEdgeLabelsSay)
+{
+    EXPECT_EQ(labels(), (std::vector<std::string>{"3448.344 ft", "6420.553 ft", "25.398 ft", "49.362 ft"}));
+    EXPECT_EQ(editor.section.frame, (Frame{3448.344, 6420.553, 25.398, 49.362, 785, 442}));
+}
+
+TEST_F(SectionTest, EdgesTypedAfterCtrlKSetTheFrameAndTheLabelsAndUndoTakesBothBack)
+{
+    typeEdges({"0", " 1570 ft", "+300", "-142.5"});
+    SetFramePressed(editor);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].texts, (std::vector<std::string>{"3448.344", "6420.553", "25.398", "49.362"}));
+    EXPECT_EQ(editor.section.frame, (Frame{0, 1570, 300, -142.5, 785, 442}));
+    EXPECT_EQ(labels(), (std::vector<std::string>{"0 ft", "1570 ft", "300 ft", "-142.500 ft"}));
+
+    UndoPressed(editor);
+    EXPECT_EQ(editor.section.frame.right, 6420.553);
+    EXPECT_EQ(labels()[1], "6420.553 ft");
+    RedoPressed(editor);
+    EXPECT_EQ(labels()[1], "1570 ft");
+}
+
+TEST_F(SectionTest, EdgesThatCannotBeAFrameAreRefusedWithTheReasonAndNothingChanges)
+{
+    const struct {
+        std::vector<std::string> texts;
+        const char* reason;
+    } cases[] = {
+        {{"0", "1,5", "300", "0"}, "the right edge's \"1,5\" is not a number of feet"},
+        {{"0", "10", "", "0"}, "the top edge's \"\" is not a number of feet"},
+        {{"0", "nan", "1", "0"}, "the right edge's \"nan\" is not a number of feet"},
+        {{"7", "7", "1", "0"}, "the left and right edges cannot have the same lateral distance"},
+        {{"0", "7", "1", "1"}, "the top and bottom edges cannot have the same elevation"},
+        {{"0", "2e9", "1", "0"}, "feet beyond 1000000000 cannot be set"},
+    };
+    const Frame before = editor.section.frame;
+    for (const auto& c : cases) {
+        typeEdges(c.texts);
+        SetFramePressed(editor);
+        EXPECT_EQ(editor.controls.UserMustSee, std::string("Could not set the section's feet: ") + c.reason);
+        EXPECT_EQ(editor.section.frame, before);
+    }
+    UndoPressed(editor);
+    EXPECT_EQ(editor.controls.ConcludingInfo, NothingToUndoMessage);
+}
+
+// Four clicks: (100,50) is 1000 ft and (500,60) 1800 ft across; (30,40) is
+// 300 ft and (40,240) 200 ft high.
+TEST_F(SectionTest, FourReferenceClicksSetTheFrameWithThePromptSayingWhichIsNext)
+{
+    answers.push_back(FormAnswer{1, {}});
+    SetFramePressed(editor);
+    EXPECT_EQ(editor.controls.UserMustSee, "Click the first point of the lateral axis (1 of 4); Esc cancels");
+    EXPECT_FALSE(editor.controls.Button1.Enabled);
+    EXPECT_TRUE(editor.controls.Cancel.Enabled);
+
+    const struct {
+        double x, y;
+        const char* feet;
+        const char* next;
+    } clicks[] = {{100, 50, "1000", "Click the second point of the lateral axis (2 of 4); Esc cancels"},
+                  {500, 60, "1800", "Click the first point of the elevation axis (3 of 4); Esc cancels"},
+                  {30, 40, "300", "Click the second point of the elevation axis (4 of 4); Esc cancels"}};
+    for (const auto& c : clicks) {
+        typeFeet(c.feet);
+        support::tap(editor, c.x, c.y);
+        EXPECT_EQ(editor.controls.UserMustSee, c.next);
+    }
+    EXPECT_EQ(editor.store.CadLineCount, 0); // the clicks drew nothing
+    EXPECT_EQ(editor.frameClicks.count, 3);
+    typeFeet("200 ft");
+    support::tap(editor, 40, 240);
+
+    EXPECT_FALSE(editor.frameClicks.active);
+    EXPECT_EQ(editor.section.frame, (Frame{800, 2370, 320, 99, 785, 442}));
+    EXPECT_EQ(labels(), (std::vector<std::string>{"800 ft", "2370 ft", "320 ft", "99 ft"}));
+    EXPECT_TRUE(editor.controls.Button1.Enabled);
+    EXPECT_FALSE(editor.controls.Cancel.Enabled);
+    UndoPressed(editor);
+    EXPECT_EQ(editor.section.frame.left, 3448.344);
+}
+
+TEST_F(SectionTest, AReferenceClickTooCloseToItsPartnerOrOfTheSameFeetIsRefusedAndClickedAgain)
+{
+    answers.push_back(FormAnswer{1, {}});
+    SetFramePressed(editor);
+    typeFeet("1000");
+    support::tap(editor, 100, 50);
+    typeFeet("1800");
+    support::tap(editor, 109, 200); // 9 pixels across
+    EXPECT_EQ(editor.controls.UserMustSee, "This point is closer than 10 pixels across to the first; "
+                                           "Click the second point of the lateral axis (2 of 4); Esc cancels");
+    typeFeet("1000");
+    support::tap(editor, 300, 50);
+    EXPECT_EQ(editor.controls.UserMustSee,
+              "Both points cannot have the same distance; Click the second point of the lateral axis (2 of 4); "
+              "Esc cancels");
+    typeFeet("12 m");
+    support::tap(editor, 300, 50);
+    EXPECT_EQ(editor.frameClicks.count, 1);
+}
+
+TEST_F(SectionTest, EscDuringTheClicksChangesNothing)
+{
+    answers.push_back(FormAnswer{1, {}});
+    SetFramePressed(editor);
+    typeFeet("1000");
+    support::tap(editor, 100, 50);
+    const Frame before = editor.section.frame;
+    CancelPressed(editor);
+    EXPECT_FALSE(editor.frameClicks.active);
+    EXPECT_EQ(editor.section.frame, before);
+    EXPECT_EQ(editor.controls.ConcludingInfo, "The section's feet are as they were");
+    EXPECT_TRUE(editor.controls.Button1.Enabled);
+    // The next click draws again as designed.
+    Button1Pressed(editor);
+    support::tap(editor, 10, 10);
+    EXPECT_EQ(support::vertices(editor, 1), (support::Points{{10, 10}}));
+}
+
+TEST_F(SectionTest, ThePointersFeetShowToThePrecisionOnePixelResolves)
+{
+    const struct {
+        Frame frame;
+        double x, y;
+        const char* text;
+    } cases[] = {
+        {{0, 7850, 100, 56.8, 785, 442}, 10, 10, "Lateral 100 ft\nElevation 99.02 ft"},
+        {{0, 785, 0, -4.42, 785, 442}, 392.6, 221, "Lateral 393 ft\nElevation -2.21 ft"},
+        {{-1, 1, 0.002, 0, 785, 442}, 0.4, 441, "Lateral -0.999 ft\nElevation 0.000005 ft"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pointerFeetText(c.frame, c.x, c.y), c.text);
+    support::move(editor, 0, 0);
+    EXPECT_EQ(editor.controls.PointerFeet, "Lateral 3448 ft\nElevation 25.40 ft");
+    PointerLeftCanvas(editor);
+    EXPECT_EQ(editor.controls.PointerFeet, "");
+}
+
+TEST_F(SectionTest, APictureRefusedKeepsTheEarlierPictureAndTheDrawing)
+{
+    support::addLine(editor, {{1, 2}, {3, 4}});
+    ASSERT_TRUE(OpenPicture(editor, Documents + "scan.png"));
+    EXPECT_EQ(canvas.backdrop, Documents + "scan.png");
+    canvas.pictures["/x/big.tif"] = {Fault::None, {}, 20000, 10001};
+    canvas.pictures["/x/fifo"] = {Fault::NotRegularFile, {}, 0, 0};
+    canvas.pictures["/x/bad.png"] = {Fault::Damaged, "Unable to read image data", 0, 0};
+    const int loads = canvas.loads;
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {"/x/big.tif", "larger than 200 megapixels (20000 x 10001)"},
+        {"/x/fifo", "not a regular file"},
+        {"/x/bad.png", "the picture is damaged (Unable to read image data)"},
+        {"/x/none.png", "cannot be read (no such file)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(OpenPicture(editor, c.path));
+        EXPECT_EQ(editor.controls.UserMustSee, "Could not open the picture " + c.path + ": " + c.reason);
+        EXPECT_EQ(editor.section.picture->path, Documents + "scan.png");
+    }
+    EXPECT_EQ(canvas.loads, loads); // refused on the header, before any pixel
+    EXPECT_EQ(support::vertices(editor, 1), (support::Points{{1, 2}, {3, 4}}));
+}
+
+TEST_F(SectionTest, OpeningSteppingTheWashAndRemovingThePictureAreEachOneChange)
+{
+    OpenPicture(editor, Documents + "scan.png");
+    StepWash(editor);
+    EXPECT_EQ(canvas.backdropWash, Wash::Full);
+    StepWash(editor);
+    EXPECT_EQ(canvas.backdropWash, Wash::Hidden);
+    RemovePicture(editor);
+    EXPECT_EQ(canvas.backdrop, std::nullopt);
+    for (Wash expected : {Wash::Hidden, Wash::Full, Wash::Washed}) {
+        UndoPressed(editor);
+        EXPECT_EQ(canvas.backdrop, Documents + "scan.png");
+        EXPECT_EQ(canvas.backdropWash, expected);
+    }
+    UndoPressed(editor);
+    EXPECT_EQ(canvas.backdrop, std::nullopt);
+    EXPECT_FALSE(editor.section.picture);
+}
+
+TEST_F(SectionTest, WritingKeepsTheSectionBesideAndOpeningBringsItBack)
+{
+    support::addLine(editor, {{10, 20}, {30, 40}});
+    OpenPicture(editor, Documents + "scan.png");
+    typeEdges({"0", "1570", "300", "79"});
+    SetFramePressed(editor);
+    WriteWithoutEnding(editor);
+    EXPECT_EQ(files.at(ExportPath), buildCadExportText(editor.store)); // not a byte changed
+    ASSERT_TRUE(files.contains(SectionPath));
+    EXPECT_NE(files.at(SectionPath).find("\"path\": \"scan.png\""), std::string::npos);
+
+    // A fresh start opens it: the lines, the picture and the feet.
+    files[Documents + "kept.csv"] = files.at(ExportPath);
+    files[Documents + "kept.section.json"] = files.at(SectionPath);
+    PictureCanvas otherCanvas;
+    otherCanvas.pictures = canvas.pictures;
+    Editor other{otherCanvas, editor.services};
+    StartUpSequence(other);
+    ASSERT_TRUE(OpenDrawingFile(other, Documents + "kept.csv"));
+    EXPECT_EQ(support::vertices(other, 1), (support::Points{{10, 20}, {30, 40}}));
+    EXPECT_EQ(other.section, editor.section);
+    EXPECT_EQ(other.controls.CADright, "1570 ft");
+    EXPECT_EQ(otherCanvas.backdrop, Documents + "scan.png");
+}
+
+TEST_F(SectionTest, ADamagedSectionFileOrAMissingPictureIsSaidAndTheLinesStillOpen)
+{
+    support::addLine(editor, {{10, 20}, {30, 40}});
+    const std::string text = buildCadExportText(editor.store);
+    files[Documents + "a.csv"] = text;
+    files[Documents + "a.section.json"] = "{\"format\": \"vrex-graphics section\"";
+    ASSERT_TRUE(OpenDrawingFile(editor, Documents + "a.csv"));
+    EXPECT_EQ(editor.controls.UserMustSee,
+              "Could not read " + Documents + "a.section.json: not JSON; the lines are open without it");
+
+    Section moved;
+    moved.picture = SectionPicture{"/gone/scan.png", 4, 4};
+    moved.frame = {0, 10, 0, -10, 785, 442};
+    files[Documents + "b.csv"] = text;
+    files[Documents + "b.section.json"] = buildSectionJson(moved, Documents, false);
+    ASSERT_TRUE(OpenDrawingFile(editor, Documents + "b.csv"));
+    EXPECT_EQ(editor.controls.UserMustSee, "The picture /gone/scan.png could not be opened (no such file); the "
+                                           "lines and the feet are open without it");
+    EXPECT_EQ(editor.section.frame, moved.frame);
+    EXPECT_FALSE(editor.section.picture);
+    EXPECT_EQ(editor.store.CadLineCount, 1);
+}
+
+TEST_F(SectionTest, TheJournalKeepsTheSectionOnlyOnceItDiffersAndCtrlRBringsItBack)
+{
+    auto journal = std::make_shared<FakeJournal>();
+    editor.services.journal = journal;
+    editor.services.environment = support::environmentOf({{"HOME", "/home/ann"}});
+    StartJournal(editor);
+    support::addLine(editor, {{10, 20}, {30, 40}});
+    KeepJournal(editor);
+    ASSERT_EQ(journal->writes.size(), 1u);
+    EXPECT_EQ(journal->writes.back(), buildCadExportText(editor.store)); // no section yet: the export text alone
+
+    OpenPicture(editor, Documents + "scan.png");
+    typeEdges({"0", "1570", "300", "79"});
+    SetFramePressed(editor);
+    KeepJournal(editor);
+    const std::string kept = journal->writes.back();
+    EXPECT_TRUE(kept.starts_with(buildCadExportText(editor.store)));
+    EXPECT_NE(kept.find("\r\nSectionJson {"), std::string::npos);
+
+    // The next run brings it back with Ctrl+R.
+    PictureCanvas otherCanvas;
+    otherCanvas.pictures = canvas.pictures;
+    Services services = editor.services;
+    auto nextJournal = std::make_shared<FakeJournal>();
+    nextJournal->found = {JournalLeftover{"/state/journal-1.csv", "today"}};
+    nextJournal->contents = {{"/state/journal-1.csv", kept}};
+    services.journal = nextJournal;
+    Editor next{otherCanvas, services};
+    StartUpSequence(next);
+    StartJournal(next);
+    BringBackLeftover(next);
+    EXPECT_EQ(support::vertices(next, 1), (support::Points{{10, 20}, {30, 40}}));
+    EXPECT_EQ(next.section, editor.section);
+    EXPECT_EQ(next.controls.CADleft, "0 ft");
+    EXPECT_EQ(otherCanvas.backdrop, Documents + "scan.png");
+}
+
+} // namespace
+} // namespace vrex
+
+namespace vrex {
+namespace {
+
+// Every command of the menu has its key and runs; F1's list names every key
+// of the main window.
+TEST(CommandMenu, ListsEveryCommandWithItsKeyAndRunsTheOneChosen)
+{
+    for (const MenuCommand& m : menuCommands()) {
+        EXPECT_FALSE(keysText(m.command).empty()) << m.caption;
+        EXPECT_NE(keyCommandHandler(m.command), nullptr) << m.caption;
+    }
+    const std::string list = keyListText();
+    for (const KeyBinding& row : keyTable())
+        if (row.window == names::MainWindow)
+            for (std::string_view key : row.keys)
+                EXPECT_NE(list.find(std::string(key)), std::string::npos) << key;
+
+    support::StartedEditor started;
+    Editor& editor = started.editor;
+    std::vector<std::string> shown;
+    std::string copied;
+    editor.services.chooseCommand = [&](const std::vector<std::string>& items) {
+        shown = items;
+        return std::optional<std::size_t>(3); // "Copy lines in feet"
+    };
+    editor.services.copyText = [&](const std::string& text) { copied = text; };
+    ShowCommandMenu(editor);
+    ASSERT_EQ(shown.size(), menuCommands().size());
+    EXPECT_EQ(shown[3], "Copy lines in feet\tCtrl+Shift+C");
+    EXPECT_EQ(shown[11], "Redo\tCtrl+Shift+Z or Ctrl+Y");
+    EXPECT_EQ(copied, "line\tvertex\tlateral_ft\televation_ft\n");
+}
+
+} // namespace
+} // namespace vrex
