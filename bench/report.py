@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """Reads Google Benchmark's JSON output and prints the medians and the
 ratios the performance targets are set on (the ratios last)."""
 
@@ -7,7 +7,7 @@ import sys
 
 TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
-#(label, numerator, denominator, target)
+# (label, numerator, denominator, target)
 RATIOS = [
     ("scene pass / clear", "BM_ScenePass", "BM_CanvasClear", 2.0),
     ("startup / bare Qt window", "BM_StartUp", "BM_BareWindowStartUp", 1.5),

@@ -1,9 +1,9 @@
-#!/ usr / bin / env bash
-#The lines exported in feet are read back by two readers of other makers,
-#ezdxf(python3 - ezdxf) and GDAL's ogrinfo (gdal-bin): every vertex of the CSV
-#and of the DXF within 0.001 ft of where the frame puts it.The frame is set
-#from reference points with uneven feet per pixel, and the lines reach all
-#four edges of the canvas.
+#!/usr/bin/env bash
+# The lines exported in feet are read back by two readers of other makers,
+# ezdxf (python3-ezdxf) and GDAL's ogrinfo (gdal-bin): every vertex of the CSV
+# and of the DXF within 0.001 ft of where the frame puts it. The frame is set
+# from reference points with uneven feet per pixel, and the lines reach all
+# four edges of the canvas.
 set -euo pipefail
 
 driver=$(realpath "$1")
@@ -32,13 +32,13 @@ export-feet lines.dxf
 SCRIPT
 QT_QPA_PLATFORM=offscreen "$driver" lines.vrs >/dev/null
 
-#Not the pyenv shim a developer may have first on PATH : Debian's Python holds ezdxf.
+# Not the pyenv shim a developer may have first on PATH: Debian's Python holds ezdxf.
 /usr/bin/python3 - <<'PY'
 import csv, re, subprocess, sys
 import ezdxf
 
 pixels = [[(0, 0), (785, 442), (392, 17)], [(13, 431), (777, 3)], [(500, 300)]]
-#The frame from the reference points, worked out here on its own.
+# The frame from the reference points, worked out here on its own.
 per_x = (1890.5 - 1203.25) / (700 - 100)
 per_y = (-35.125 - 612.75) / (400 - 30)
 left = 1203.25 - 100 * per_x
@@ -55,7 +55,7 @@ def compare(reader, lines):
             if abs(gx - wx) > 0.001 or abs(gy - wy) > 0.001:
                 failures.append(f"{reader}: line {i + 1} vertex {j + 1} at {gx}, {gy}, expected {wx}, {wy}")
 
-#CSV, by Python's reader and by ogrinfo.
+# CSV, by Python's reader and by ogrinfo.
 with open("lines.csv", newline="", encoding="utf-8") as f:
     raw = f.read()
 if raw.count("\r\n") != raw.count("\n") or not raw.startswith("line,vertex,lateral_ft,elevation_ft\r\n"):
@@ -76,7 +76,7 @@ def ogr_lines(path, *options):
 ogr_csv = ogr_lines("lines.csv", "-oo", "X_POSSIBLE_NAMES=lateral_ft", "-oo", "Y_POSSIBLE_NAMES=elevation_ft")
 compare("ogrinfo csv", [[p for i, p in enumerate(sum(ogr_csv, [])) if int(rows[i]["line"]) == k] for k in sorted(lines)])
 
-#DXF, by ezdxf and by ogrinfo.
+# DXF, by ezdxf and by ogrinfo.
 doc = ezdxf.readfile("lines.dxf")
 dxf_lines = []
 for e in doc.modelspace():
