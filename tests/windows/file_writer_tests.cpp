@@ -118,7 +118,11 @@ const std::vector<std::pair<const char*, std::string>> ProfileNames = {
 
 using Writer = std::optional<std::string> (*)(const std::string&, const std::string&);
 // The journal's and the export file's.
-const std::vector<std::pair<const char*, Writer>> Writers = {{"own file", &writeWholeFile},
+std::optional<std::string> writeOwnFile(const std::string& path, const std::string& content)
+{
+    return writeWholeFile(path, content); // as the export's writer, all the way to the disk
+}
+const std::vector<std::pair<const char*, Writer>> Writers = {{"own file", &writeOwnFile},
                                                              {"user's file", &writeUsersFile}};
 
 TEST(WindowsFiles, ReplacesTheFileWholeInFoldersOfAnyWritingSystem)
