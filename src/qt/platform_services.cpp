@@ -1,5 +1,6 @@
 #include "qt/platform_services.h"
 #include "qt/dialogs.h"
+#include "qt/journal_system.h"
 #include "qt/system_text.h"
 
 #include <QApplication>
@@ -87,6 +88,16 @@ std::optional<std::string> siblingWriter(const std::string& name)
     if (dash == std::string::npos || !digitsBetween(pid, dash) || !digitsBetween(dash + 1, name.size()))
         return std::nullopt;
     return name.substr(pid, dash - pid);
+}
+
+void sweepDeadWritersOf(const std::string& folder, const std::string& name)
+{
+    for (const std::string& entry : journal_system::namesIn(folder)) {
+        if (!entry.starts_with(name + ".vrex-"))
+            continue;
+        if (const std::optional<std::string> pid = siblingWriter(entry); pid && journal_system::processGone(*pid))
+            journal_system::removeFile(journal_system::inFolder(folder, entry));
+    }
 }
 
 } // namespace vrex::qt

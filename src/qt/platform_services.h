@@ -57,6 +57,8 @@ inline constexpr const char* ReadOnlyReason = "the file is read-only";
 // A writer's sibling file is NAME.vrex-PID-N beside the file NAME: the
 // process id that made it, nothing when name is no such sibling.
 std::optional<std::string> siblingWriter(const std::string& name);
+// Removes the siblings of the file name in folder whose writer is gone.
+void sweepDeadWritersOf(const std::string& folder, const std::string& name);
 
 // Removes the siblings a killed program's writer left beside the user's file
 // at path (beside the file its links name), those of running programs kept.

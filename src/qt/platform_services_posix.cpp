@@ -1,4 +1,3 @@
-#include "qt/journal_system.h"
 #include "qt/platform_services.h"
 #include "qt/system_text.h"
 #include "shell/display_check.h"
@@ -172,12 +171,7 @@ void sweepDeadWriters(const std::string& path)
         return;
     const std::string folder = folderOf(*target);
     const std::string name = target->substr(target->find_last_of('/') + 1);
-    for (const std::string& entry : journal_system::namesIn(folder)) {
-        if (!entry.starts_with(name + ".vrex-"))
-            continue;
-        if (const std::optional<std::string> pid = siblingWriter(entry); pid && journal_system::processGone(*pid))
-            journal_system::removeFile(journal_system::inFolder(folder, entry));
-    }
+    sweepDeadWritersOf(folder, name);
 }
 
 // As the desktop's own folders are named: XDG_DOCUMENTS_DIR in

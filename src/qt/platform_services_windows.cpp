@@ -1,4 +1,3 @@
-#include "qt/journal_system.h"
 #include "qt/platform_services.h"
 #include "qt/system_text.h"
 #include "qt/windows_handle.h"
@@ -109,12 +108,7 @@ void sweepDeadWriters(const std::string& path)
     const std::size_t slash = path.find_last_of("\\/");
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
     const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
-    for (const std::string& entry : journal_system::namesIn(folder)) {
-        if (!entry.starts_with(name + ".vrex-"))
-            continue;
-        if (const std::optional<std::string> pid = siblingWriter(entry); pid && journal_system::processGone(*pid))
-            journal_system::removeFile(journal_system::inFolder(folder, entry));
-    }
+    sweepDeadWritersOf(folder, name);
 }
 
 std::optional<std::string> documentsFolder()
