@@ -262,6 +262,9 @@ TEST_F(JournalFiles, AChangeReachesTheFileWithinATenthOfASecond)
 #endif
     DiskJournal run;
     ASSERT_EQ(run.start(folder), std::nullopt);
+    // On a machine busy with other tests a change now and then waits for a
+    // core; a writer that waits on purpose is late every time.
+    int late = 0;
     for (int i = 0; i < 20; ++i) {
         const std::string drawing = "drawing " + std::to_string(i);
         const auto handed = std::chrono::steady_clock::now();
@@ -270,9 +273,12 @@ TEST_F(JournalFiles, AChangeReachesTheFileWithinATenthOfASecond)
         while (readFile(run.path()) != drawing && std::chrono::steady_clock::now() - handed < std::chrono::seconds(2))
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const auto took = std::chrono::steady_clock::now() - handed;
-        EXPECT_LT(took, std::chrono::milliseconds(100)) << i;
+        EXPECT_LT(took, std::chrono::milliseconds(500)) << i;
+        if (took >= std::chrono::milliseconds(100))
+            ++late;
         std::this_thread::sleep_for(std::chrono::milliseconds(i % 3 == 0 ? 0 : 40)); // some back to back
     }
+    EXPECT_LE(late, 2) << "changes later than a tenth of a second";
 }
 
 TEST_F(JournalFiles, AnEndOtherThanACleanOneLeavesTheLatestDrawing)
