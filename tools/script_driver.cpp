@@ -5,6 +5,7 @@
 #include "qt/front.h"
 #include "qt/platform_services.h"
 #include "shell/control_table.h"
+#include "shell/precise_editing.h"
 #include "shell/section_commands.h"
 
 #include <QAbstractButton>
@@ -144,6 +145,16 @@ public:
         } else if (command == "section") {
             expectArgs(words, 0, 0);
             printSection();
+        } else if (command == "snap") {
+            expectArgs(words, 1, 1);
+            if (words[1] != "on" && words[1] != "off")
+                throw BadLine{"snap takes on or off"};
+            const bool on = words[1] == "on";
+            front_->perform([&](vrex::Editor& editor) { vrex::SetSnapping(editor, on); });
+        } else if (command == "type-position") {
+            expectArgs(words, 2, 2);
+            // As typed in the dialog, so that the program refuses them as it refuses the dialog's.
+            front_->perform([&](vrex::Editor& editor) { vrex::typePosition(editor, words[1], words[2]); });
         } else {
             throw BadLine{"unknown command " + command};
         }

@@ -55,6 +55,7 @@ std::string buildSectionJson(const Section& section, const std::string& folder, 
     out["wash"] = washName(section.wash);
     const Frame& f = section.frame;
     out["frame"] = {{"left", f.left}, {"right", f.right}, {"top", f.top}, {"bottom", f.bottom}};
+    out["snapping"] = section.snapping;
     // A path that is not UTF-8 (a Linux name may be any bytes) is kept byte
     // for byte rather than refused.
     return out.dump(2, ' ', false, json::error_handler_t::ignore) + "\n";
@@ -80,6 +81,14 @@ std::variant<Section, std::string> readSectionJson(std::string_view text, const 
     if (wash == in.end() || !wash->is_string() || !washNamed(wash->get<std::string>()))
         return std::string("no wash the program knows");
     section.wash = *washNamed(wash->get<std::string>());
+
+    // Absent from files written before there was snapping: off, as it starts.
+    const auto snapping = in.find("snapping");
+    if (snapping != in.end()) {
+        if (!snapping->is_boolean())
+            return std::string("snapping is neither true nor false");
+        section.snapping = snapping->get<bool>();
+    }
 
     const auto frame = in.find("frame");
     if (frame == in.end() || !frame->is_object())

@@ -27,6 +27,16 @@ constexpr std::string_view SetFrameKeys[] = {"Ctrl+K"};
 constexpr std::string_view ExportFeetKeys[] = {"Ctrl+E"};
 constexpr std::string_view CopyFeetKeys[] = {"Ctrl+Shift+C"};
 constexpr std::string_view ShowKeysKeys[] = {"F1"};
+constexpr std::string_view SnappingKeys[] = {"S"};
+constexpr std::string_view TypePositionKeys[] = {"P"};
+constexpr std::string_view LeftKeys[] = {"Left"};
+constexpr std::string_view RightKeys[] = {"Right"};
+constexpr std::string_view UpKeys[] = {"Up"};
+constexpr std::string_view DownKeys[] = {"Down"};
+constexpr std::string_view LeftFarKeys[] = {"Shift+Left"};
+constexpr std::string_view RightFarKeys[] = {"Shift+Right"};
+constexpr std::string_view UpFarKeys[] = {"Shift+Up"};
+constexpr std::string_view DownFarKeys[] = {"Shift+Down"};
 
 using enum KeyCommand;
 
@@ -55,6 +65,17 @@ constexpr KeyBinding KeyTable[] = {
     {names::MainWindow, ExportFeet, {}, ExportFeetKeys},
     {names::MainWindow, CopyFeet, {}, CopyFeetKeys},
     {names::MainWindow, ShowKeys, {}, ShowKeysKeys},
+    {names::MainWindow, ToggleSnapping, {}, SnappingKeys},
+    {names::MainWindow, TypePosition, {}, TypePositionKeys},
+    // The arrows had no meaning in the main window: no control there takes them.
+    {names::MainWindow, NudgeLeft, {}, LeftKeys},
+    {names::MainWindow, NudgeRight, {}, RightKeys},
+    {names::MainWindow, NudgeUp, {}, UpKeys},
+    {names::MainWindow, NudgeDown, {}, DownKeys},
+    {names::MainWindow, NudgeLeftFar, {}, LeftFarKeys},
+    {names::MainWindow, NudgeRightFar, {}, RightFarKeys},
+    {names::MainWindow, NudgeUpFar, {}, UpFarKeys},
+    {names::MainWindow, NudgeDownFar, {}, DownFarKeys},
 };
 
 } // namespace

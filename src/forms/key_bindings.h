@@ -28,6 +28,16 @@ enum class KeyCommand {
     ExportFeet,
     CopyFeet,
     ShowKeys,
+    ToggleSnapping,
+    TypePosition,
+    NudgeLeft,
+    NudgeRight,
+    NudgeUp,
+    NudgeDown,
+    NudgeLeftFar,
+    NudgeRightFar,
+    NudgeUpFar,
+    NudgeDownFar,
 };
 
 struct KeyBinding {

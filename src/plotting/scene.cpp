@@ -65,20 +65,34 @@ void AddLineSegments(DisplayLists& lists, const PolylineStore& store, Integer li
     }
 }
 
+void AddSegment(DisplayLists& lists, Integer x1, Integer y1, Integer x2, Integer y2, Long color, Integer drawWidth)
+{
+    PlotSegment& s = lists.PlotSegments[nextEntry(lists.PlotSegmentCount, MaxPlotSegments)];
+    s = {};
+    s.X1 = x1;
+    s.Y1 = y1;
+    s.X2 = x2;
+    s.Y2 = y2;
+    s.Color = color;
+    s.DrawWidth = drawWidth;
+}
+
 void AddCross(DisplayLists& lists, Integer x, Integer y, Integer half, Long color)
 {
-    const auto add = [&](Integer x1, Integer y1, Integer x2, Integer y2) {
-        PlotSegment& s = lists.PlotSegments[nextEntry(lists.PlotSegmentCount, MaxPlotSegments)];
-        s = {};
-        s.X1 = x1;
-        s.Y1 = y1;
-        s.X2 = x2;
-        s.Y2 = y2;
-        s.Color = color;
-        s.DrawWidth = 1;
-    };
-    add(subInteger(x, half), y, addInteger(x, half), y);
-    add(x, subInteger(y, half), x, addInteger(y, half));
+    AddSegment(lists, subInteger(x, half), y, addInteger(x, half), y, color, 1);
+    AddSegment(lists, x, subInteger(y, half), x, addInteger(y, half), color, 1);
+}
+
+void AddBox(DisplayLists& lists, Integer x, Integer y, Integer half, Long color)
+{
+    const Integer left = subInteger(x, half);
+    const Integer right = addInteger(x, half);
+    const Integer top = subInteger(y, half);
+    const Integer bottom = addInteger(y, half);
+    AddSegment(lists, left, top, right, top, color, 1);
+    AddSegment(lists, right, top, right, bottom, color, 1);
+    AddSegment(lists, right, bottom, left, bottom, color, 1);
+    AddSegment(lists, left, bottom, left, top, color, 1);
 }
 
 void AddMarker(DisplayLists& lists, Single x, Single y, const std::string& shape, Long color, Single size)

@@ -18,6 +18,10 @@ void AddLineSegments(DisplayLists& lists, const PolylineStore& store, Integer li
 // A cross of two segments centred on (x, y), reaching half pixels each way:
 // how a reference point of the frame is marked.
 void AddCross(DisplayLists& lists, Integer x, Integer y, Integer half, Long color);
+void AddSegment(DisplayLists& lists, Integer x1, Integer y1, Integer x2, Integer y2, Long color, Integer drawWidth);
+// The outline of a square centred on (x, y), half pixels each way: what a
+// click would take while snapping.
+void AddBox(DisplayLists& lists, Integer x, Integer y, Integer half, Long color);
 void AddMarker(DisplayLists& lists, Single x, Single y, const std::string& shape, Long color, Single size);
 // Clears the canvas and draws the segments, then the markers on top. A
 // marker entry's DrawWidth of 0 keeps the 1 it is drawn with.

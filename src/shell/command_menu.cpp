@@ -21,6 +21,8 @@ constexpr MenuCommand MenuTable[] = {
     {"Wash the picture (washed, full, hidden)", StepWash},
     {"Remove the picture", RemovePicture},
     {"Set the section's feet...", SetFrame},
+    {"Snapping to other lines (on, off)", ToggleSnapping},
+    {"Type a position...", TypePosition},
     {"Bring back the kept drawing", BringBack},
     {"Drop the kept drawing", DropLeftover},
     {"Undo", Undo},
@@ -29,6 +31,29 @@ constexpr MenuCommand MenuTable[] = {
     {"End, keeping changes not written", Quit},
     {"About Vrex graphics", About},
 };
+
+// Keys that act only on a picked-up vertex: in the list of keys, not the menu.
+constexpr MenuCommand KeyOnlyTable[] = {
+    {"Move the picked-up vertex 1 pixel left", NudgeLeft},
+    {"Move the picked-up vertex 1 pixel right", NudgeRight},
+    {"Move the picked-up vertex 1 pixel up", NudgeUp},
+    {"Move the picked-up vertex 1 pixel down", NudgeDown},
+    {"Move the picked-up vertex 10 pixels left", NudgeLeftFar},
+    {"Move the picked-up vertex 10 pixels right", NudgeRightFar},
+    {"Move the picked-up vertex 10 pixels up", NudgeUpFar},
+    {"Move the picked-up vertex 10 pixels down", NudgeDownFar},
+};
+
+std::string_view captionOf(KeyCommand command)
+{
+    for (const MenuCommand& m : MenuTable)
+        if (m.command == command)
+            return m.caption;
+    for (const MenuCommand& m : KeyOnlyTable)
+        if (m.command == command)
+            return m.caption;
+    return {};
+}
 
 std::string joinedKeys(std::span<const std::string_view> keys)
 {
@@ -77,9 +102,7 @@ std::string keyListText()
         if (row.command == ClickButton) {
             text += buttonMeaning(row.button);
         } else {
-            for (const MenuCommand& m : MenuTable)
-                if (m.command == row.command)
-                    text += m.caption;
+            text += captionOf(row.command);
         }
         text += "\n";
     }

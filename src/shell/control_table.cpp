@@ -5,6 +5,7 @@
 #include "shell/command_menu.h"
 #include "shell/drawing_files.h"
 #include "shell/journal_steps.h"
+#include "shell/precise_editing.h"
 #include "shell/program_end.h"
 #include "shell/section_commands.h"
 #include "shell/undo_commands.h"
@@ -89,6 +90,16 @@ Handler keyCommandHandler(KeyCommand command)
     case KeyCommand::ExportFeet: return &ExportFeetPressed;
     case KeyCommand::CopyFeet: return &CopyFeetPressed;
     case KeyCommand::ShowKeys: return &ShowKeys;
+    case KeyCommand::ToggleSnapping: return &ToggleSnapping;
+    case KeyCommand::TypePosition: return &TypePositionPressed;
+    case KeyCommand::NudgeLeft: return &NudgeLeft;
+    case KeyCommand::NudgeRight: return &NudgeRight;
+    case KeyCommand::NudgeUp: return &NudgeUp;
+    case KeyCommand::NudgeDown: return &NudgeDown;
+    case KeyCommand::NudgeLeftFar: return &NudgeLeftFar;
+    case KeyCommand::NudgeRightFar: return &NudgeRightFar;
+    case KeyCommand::NudgeUpFar: return &NudgeUpFar;
+    case KeyCommand::NudgeDownFar: return &NudgeDownFar;
     }
     return nullptr;
 }

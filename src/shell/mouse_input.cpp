@@ -5,6 +5,7 @@
 #include "model/point_editing.h"
 #include "shell/limit_messages.h"
 #include "shell/point_edit_steps.h"
+#include "shell/precise_editing.h"
 #include "shell/redraw.h"
 #include "shell/section_commands.h"
 #include "shell/undo_commands.h"
@@ -23,24 +24,35 @@ void recordPointer(MouseRegisters& mouse, Single x, Single y)
     mouse.MouseY = roundToInteger(y);
 }
 
+void recordCanvasPointer(MouseRegisters& mouse, Single x, Single y)
+{
+    recordPointer(mouse, x, y);
+    mouse.OnCanvas = mousePosition(mouse);
+}
+
 } // namespace
 
 void CAD8pic_mousemove(Editor& editor, Integer button, Single x, Single y)
 {
     MouseRegisters& mouse = editor.mouse;
     mouse.MouseState = MouseMoving;
-    recordPointer(mouse, x, y);
+    recordCanvasPointer(mouse, x, y);
     mouse.MouseButton = button;
     mouse.MouseSurface = OverCanvas;
     editor.controls.ConcludingInfo = "  Move ";
-    showPointerFeet(editor, x, y);
+    if (editor.modes.DraggingPoint && !(editor.pointEdit.Offset == Vertex{})) {
+        const Vertex held = heldPosition(editor); // where the keys left it, from the pointer
+        showPointerFeet(editor, held.X, held.Y);
+    } else {
+        showPointerFeet(editor, x, y);
+    }
     PacedMouseUpdate(editor);
 }
 
 void CAD8pic_mousedown(Editor& editor, Integer button, Single x, Single y)
 {
     MouseRegisters& mouse = editor.mouse;
-    recordPointer(mouse, x, y);
+    recordCanvasPointer(mouse, x, y);
     mouse.MouseButton = button;
     // A press while another is still unanswered (no move or release since) is ignored.
     if (mouse.MouseState != MouseMoving)
@@ -62,7 +74,7 @@ void CAD8pic_mouseup(Editor& editor, Integer /*button*/, Single x, Single y)
     // First, so that a position that cannot be recorded still ends the press:
     // otherwise every later press would be ignored.
     mouse.MouseState = MouseMoving;
-    recordPointer(mouse, x, y);
+    recordCanvasPointer(mouse, x, y);
     editor.controls.ConcludingInfo = "   UP ";
 }
 
@@ -101,7 +113,7 @@ void PacedMouseUpdate(Editor& editor)
     // The pointer over the window surface is in window pixels: a dragged
     // vertex only follows it over the canvas.
     if (editor.modes.DraggingPoint && mouse.MouseSurface == OverCanvas)
-        MoveSelectedPoint(editor.store, editor.pointEdit, mousePosition(mouse));
+        MoveSelectedPoint(editor.store, editor.pointEdit, heldPosition(editor));
     RedrawAfterClick(editor);
 }
 
@@ -112,13 +124,8 @@ void DispatchCanvasClick(Editor& editor)
     ClearResultFlags(editor);
     if (editor.zoom.ZoomArmed)
         zoomClickStep(editor);
-    if (m.AddingLine) {
-        const AppendOutcome appended = AppendPoint(editor.store, mousePosition(editor.mouse));
-        if (appended == AppendOutcome::LineFull)
-            c.UserMustSee = LineFullMessage;
-        else if (appended == AppendOutcome::PoolFull)
-            c.UserMustSee = PoolFullMessage;
-    }
+    if (m.AddingLine)
+        AddLineVertex(editor, clickPosition(editor, mousePosition(editor.mouse), editor.store.CadLineCount));
     if (m.SelectingLine) {
         // A search starts with no candidate, so a fault in it leaves the button off.
         if (m.SelectMode) {

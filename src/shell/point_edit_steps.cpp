@@ -1,9 +1,22 @@
 #include "shell/point_edit_steps.h"
 
+#include "model/line_edit.h"
 #include "model/line_search.h"
 #include "model/point_editing.h"
+#include "shell/limit_messages.h"
+#include "shell/precise_editing.h"
 
 namespace vrex {
+
+bool AddLineVertex(Editor& editor, Vertex at)
+{
+    const AppendOutcome appended = AppendPoint(editor.store, at);
+    if (appended == AppendOutcome::LineFull)
+        editor.controls.UserMustSee = LineFullMessage;
+    else if (appended == AppendOutcome::PoolFull)
+        editor.controls.UserMustSee = PoolFullMessage;
+    return appended == AppendOutcome::Appended;
+}
 
 PointEditOutcome PointEditStep(Editor& editor)
 {
@@ -40,6 +53,7 @@ PointEditOutcome PointEditStep(Editor& editor)
         editor.pointEdit.DragLine = store.SelectedLine;
         editor.pointEdit.DragPoint = store.SelectedPoint;
         editor.pointEdit.JustPicked = true;
+        editor.pointEdit.Offset = {};
     } else if (button == 2) {
         DeleteFoundPoint(store, editor.pointEdit);
         modes.PointEditing = true;
@@ -56,11 +70,18 @@ void DropStep(Editor& editor)
     }
     if (!editor.modes.DraggingPoint)
         return;
+    dropVertexAt(editor, clickPosition(editor, heldPosition(editor), drag.DragLine));
+}
+
+void dropVertexAt(Editor& editor, Vertex at)
+{
+    PointEditState& drag = editor.pointEdit;
     editor.modes.DraggingPoint = false;
     editor.modes.PointEditing = true;
-    MoveSelectedPoint(editor.store, drag, mousePosition(editor.mouse));
+    MoveSelectedPoint(editor.store, drag, at);
     drag.DragLine = 0;
     drag.DragPoint = 0;
+    drag.Offset = {};
 }
 
 } // namespace vrex

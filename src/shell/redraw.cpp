@@ -1,6 +1,7 @@
 #include "shell/redraw.h"
 
 #include "plotting/scene.h"
+#include "shell/precise_editing.h"
 #include "shell/section_commands.h"
 #include "state/editor.h"
 
@@ -10,6 +11,7 @@ void RedrawAfterClick(Editor& editor)
 {
     BuildScene(editor.scene, editor.store, editor.palette, editor.modes.SelectMode);
     addReferenceMarks(editor);
+    addSnapMark(editor);
     showBackdrop(editor);
     DrawScene(editor.scene, editor.markerUnits, *editor.canvas);
 }

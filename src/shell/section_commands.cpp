@@ -332,10 +332,20 @@ void addReferenceMarks(Editor& editor)
     }
 }
 
+std::string lateralFeetText(const Frame& frame, double feet)
+{
+    return fixedText(feet, decimalsFor(lateralStep(frame)));
+}
+
+std::string elevationFeetText(const Frame& frame, double feet)
+{
+    return fixedText(feet, decimalsFor(elevationStep(frame)));
+}
+
 std::string pointerFeetText(const Frame& frame, double x, double y)
 {
-    return "Lateral " + fixedText(lateralFeet(frame, x), decimalsFor(lateralStep(frame))) + " ft\nElevation " +
-           fixedText(elevationFeet(frame, y), decimalsFor(elevationStep(frame))) + " ft";
+    return "Lateral " + lateralFeetText(frame, lateralFeet(frame, x)) + " ft\nElevation " +
+           elevationFeetText(frame, elevationFeet(frame, y)) + " ft";
 }
 
 void showPointerFeet(Editor& editor, double x, double y)

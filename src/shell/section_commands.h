@@ -54,6 +54,9 @@ void cancelFrameClicks(Editor& editor);
 void showPointerFeet(Editor& editor, double x, double y);
 void PointerLeftCanvas(Editor& editor);
 std::string pointerFeetText(const Frame& frame, double x, double y);
+// A number of feet along one axis, to the decimals one pixel of it resolves.
+std::string lateralFeetText(const Frame& frame, double feet);
+std::string elevationFeetText(const Frame& frame, double feet);
 
 // Refusals in the prompt line; the drawing and any earlier picture kept.
 bool OpenPicture(Editor& editor, const std::string& path);

@@ -23,6 +23,7 @@ struct MouseRegisters {
     Single LastRedrawTime = 0; // seconds since midnight of the last paced update
     Single LastFormMouseX = 0; // last window-surface position that changed both coordinates
     Single LastFormMouseY = 0;
+    Vertex OnCanvas; // the last position over the canvas, whatever surface moved since
 };
 
 // Where the pointer is, as the canvas operations take it.

@@ -2,6 +2,7 @@
 // The vertex being dragged while points are edited.
 
 #include "state/numbers.h"
+#include "state/vertex.h"
 
 namespace vrex {
 
@@ -12,6 +13,9 @@ struct PointEditState {
     Integer DragPoint = 0;
     // Set by the click that picks a vertex up, so the same click does not drop it.
     bool JustPicked = false;
+    // Where the arrow keys put the vertex, from the pointer: it keeps that
+    // offset as the pointer moves, and the drop keeps it too.
+    Vertex Offset;
 };
 
 } // namespace vrex

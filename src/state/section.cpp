@@ -27,6 +27,16 @@ double lateralFeet(const Frame& f, double x) { return f.left + x * perPixel(f.le
 
 double elevationFeet(const Frame& f, double y) { return f.top + y * perPixel(f.top, f.bottom, f.height); }
 
+double lateralPixel(const Frame& f, double feet)
+{
+    return f.right != f.left ? (feet - f.left) / (f.right - f.left) * f.width : 0;
+}
+
+double elevationPixel(const Frame& f, double feet)
+{
+    return f.bottom != f.top ? (feet - f.top) / (f.bottom - f.top) * f.height : 0;
+}
+
 double lateralStep(const Frame& f) { return std::abs(perPixel(f.left, f.right, f.width)); }
 
 double elevationStep(const Frame& f) { return std::abs(perPixel(f.top, f.bottom, f.height)); }

@@ -32,6 +32,9 @@ struct Frame {
 
 double lateralFeet(const Frame& frame, double x);
 double elevationFeet(const Frame& frame, double y);
+// The other way: where a number of feet falls, in canvas pixels, unrounded.
+double lateralPixel(const Frame& frame, double feet);
+double elevationPixel(const Frame& frame, double feet);
 // Feet per pixel along each axis, unsigned.
 double lateralStep(const Frame& frame);
 double elevationStep(const Frame& frame);
@@ -49,6 +52,9 @@ struct Section {
     std::optional<SectionPicture> picture;
     Wash wash = Wash::Washed;
     Frame frame;
+    // Clicks take the position of a near vertex or segment of another line.
+    // Kept with the section, but a setting: undo and redo leave it as it is.
+    bool snapping = false;
     bool operator==(const Section&) const = default;
 };
 

@@ -29,7 +29,10 @@ void restoreSnapshot(PolylineStore& store, const DrawingSnapshot& snapshot)
 
 void restoreSnapshot(PolylineStore& store, Section& section, const DrawingSnapshot& snapshot)
 {
+    // Snapping is how the user works, not part of the drawing: undo leaves it be.
+    const bool snapping = section.snapping;
     section = snapshot.section;
+    section.snapping = snapping;
     const int lines = static_cast<int>(snapshot.lines.size());
     const int highWater = static_cast<int>(snapshot.points.size());
     for (int i = 1; i <= lines; ++i)
@@ -49,7 +52,9 @@ void restoreSnapshot(PolylineStore& store, Section& section, const DrawingSnapsh
 
 bool sameDrawing(const DrawingSnapshot& snapshot, const PolylineStore& store, const Section& section)
 {
-    if (!(snapshot.section == section))
+    Section was = snapshot.section;
+    was.snapping = section.snapping;
+    if (!(was == section))
         return false;
     if (static_cast<int>(snapshot.lines.size()) != store.CadLineCount)
         return false;

@@ -99,6 +99,7 @@ TEST(SectionFile, ReadsBackWhatItWroteWithAPictureInItsFolderKeptRelative)
     section.picture = SectionPicture{"/data/job 7/scan.png", 400, 200};
     section.wash = Wash::Full;
     section.frame = Frame2;
+    section.snapping = true;
     const std::string json = buildSectionJson(section, "/data/job 7/", false);
     EXPECT_NE(json.find("\"path\": \"scan.png\""), std::string::npos) << json;
     EXPECT_NE(json.find("\"version\": 1"), std::string::npos);
@@ -109,6 +110,16 @@ TEST(SectionFile, ReadsBackWhatItWroteWithAPictureInItsFolderKeptRelative)
     Section expected = section;
     expected.picture->path = "/moved/job 7/scan.png";
     EXPECT_EQ(std::get<Section>(read), expected);
+}
+
+TEST(SectionFile, AFileFromBeforeSnappingReadsWithSnappingOff)
+{
+    const auto read = readSectionJson(
+        R"({"format": "vrex-graphics section", "version": 1, "wash": "washed", "picture": null,
+            "frame": {"left": 0, "right": 9, "top": 0, "bottom": 1}})",
+        "/data/", false, Frame2);
+    ASSERT_TRUE(std::holds_alternative<Section>(read));
+    EXPECT_FALSE(std::get<Section>(read).snapping);
 }
 
 TEST(SectionFile, KeepsAPictureOutsideItsFolderWhole)
@@ -155,6 +166,8 @@ TEST(SectionFile, RefusesWhatItCannotTrustWithTheReason)
         {frame(R"("frame": {"left": 0, "right": "9", "top": 0, "bottom": 1})"), "the frame's right is not a number"},
         {frame(R"("frame": {"left": 0, "right": 9, "top": 0, "bottom": 1}, "picture": {"width": 3})"),
          "the picture has no path"},
+        {frame(R"("frame": {"left": 0, "right": 9, "top": 0, "bottom": 1}, "snapping": "on")"),
+         "snapping is neither true nor false"},
     };
     for (const auto& c : cases) {
         const auto read = readSectionJson(c.text, "/data/", false, Frame2);

@@ -192,7 +192,7 @@ TEST_F(PointEditing, NoPositionBeyondPointCountIsEverMoved)
     addLine(editor, {{500, 500}});
     ASSERT_EQ(store.CadLines[1].PointIds[4], store.CadLines[2].PointIds[1]);
 
-    editor.pointEdit = {1, 4, false};
+    editor.pointEdit = {1, 4, false, {}};
     modes.PointEditing = false;
     modes.DraggingPoint = true;
     clickAt(editor, 7, 7);

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <deque>
 #include <map>
 
@@ -414,10 +416,18 @@ TEST(CommandMenu, ListsEveryCommandWithItsKeyAndRunsTheOneChosen)
         EXPECT_NE(keyCommandHandler(m.command), nullptr) << m.caption;
     }
     const std::string list = keyListText();
-    for (const KeyBinding& row : keyTable())
-        if (row.window == names::MainWindow)
+    for (const KeyBinding& row : keyTable()) {
+        if (row.window == names::MainWindow) {
             for (std::string_view key : row.keys)
                 EXPECT_NE(list.find(std::string(key)), std::string::npos) << key;
+        }
+    }
+    // Each key says what it does, the arrow keys too.
+    for (std::size_t at = 0, end = 0; (end = list.find('\n', at)) != std::string::npos; at = end + 1) {
+        const std::string line = list.substr(at, end - at);
+        EXPECT_LT(line.find('\t') + 1, line.size()) << line;
+    }
+    EXPECT_NE(list.find("Shift+Left\tMove the picked-up vertex 10 pixels left\n"), std::string::npos) << list;
 
     support::StartedEditor started;
     Editor& editor = started.editor;
@@ -431,7 +441,9 @@ TEST(CommandMenu, ListsEveryCommandWithItsKeyAndRunsTheOneChosen)
     ShowCommandMenu(editor);
     ASSERT_EQ(shown.size(), menuCommands().size());
     EXPECT_EQ(shown[3], "Copy lines in feet\tCtrl+Shift+C");
-    EXPECT_EQ(shown[11], "Redo\tCtrl+Shift+Z or Ctrl+Y");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Redo\tCtrl+Shift+Z or Ctrl+Y"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Snapping to other lines (on, off)\tS"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Type a position...\tP"), shown.end());
     EXPECT_EQ(copied, "line\tvertex\tlateral_ft\televation_ft\n");
 }
 

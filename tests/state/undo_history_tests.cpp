@@ -155,6 +155,27 @@ TEST_F(History, OneChangeIsOpenAtATimeAndAnAbandonedOneLeavesNoTrace)
 
 // Going back before a vertex was first handed out lowers the high-water
 // mark with it; the pool then hands out the same slots again.
+// Snapping is a setting kept with the section: turning it on is no change,
+// and taking a change back does not turn it off again.
+TEST_F(History, UndoAndRedoLeaveSnappingAsItIs)
+{
+    Section section;
+    addLine(editor, {{10, 10}, {20, 10}});
+    Section wider = section;
+    wider.frame.right = 99;
+    ASSERT_TRUE(history.record(takeSnapshot(editor.store, section), editor.store, wider));
+    section = wider;
+    section.snapping = true;
+    EXPECT_FALSE(history.record(takeSnapshot(editor.store, wider), editor.store, section));
+
+    ASSERT_TRUE(history.undo(editor.store, section));
+    EXPECT_EQ(section.frame.right, 0);
+    EXPECT_TRUE(section.snapping);
+    ASSERT_TRUE(history.redo(editor.store, section));
+    EXPECT_EQ(section.frame.right, 99);
+    EXPECT_TRUE(section.snapping);
+}
+
 TEST_F(History, UndoGivesThePoolBackAsItWas)
 {
     addLine(editor, {{10, 10}});

@@ -1,0 +1,207 @@
+#include "shell/precise_editing.h"
+
+#include "model/line_search.h"
+#include "model/point_editing.h"
+#include "plotting/scene.h"
+#include "shell/point_edit_steps.h"
+#include "shell/redraw.h"
+#include "shell/section_commands.h"
+#include "shell/undo_commands.h"
+#include "state/editor.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace vrex {
+
+namespace {
+
+// Magenta: apart from the black and silver lines and the red reference crosses.
+constexpr Long SnapMarkColor = 0x00FF00FF;
+constexpr Integer SnapMarkHalf = 6;
+
+// The line a click would add to or move a vertex of: never a target of its own snapping.
+std::optional<Integer> placingLine(const Editor& editor)
+{
+    if (editor.modes.AddingLine)
+        return editor.store.CadLineCount;
+    if (editor.modes.DraggingPoint)
+        return editor.pointEdit.DragLine;
+    return std::nullopt;
+}
+
+// The last pixel of the drawing area along an axis of the given size.
+long lastPixel(double size) { return std::max(0L, static_cast<long>(std::ceil(size)) - 1); }
+
+Vertex insideCanvas(const Editor& editor, long x, long y)
+{
+    const Frame& f = editor.section.frame;
+    return {static_cast<Integer>(std::clamp(x, 0L, lastPixel(f.width))),
+            static_cast<Integer>(std::clamp(y, 0L, lastPixel(f.height)))};
+}
+
+void nudge(Editor& editor, int dx, int dy)
+{
+    if (!editor.modes.DraggingPoint)
+        return;
+    PointEditState& drag = editor.pointEdit;
+    PolylineStore& store = editor.store;
+    if (!namesVertex(store, drag.DragLine, drag.DragPoint))
+        return;
+    const Vertex now = GetVertex(store, drag.DragLine, drag.DragPoint);
+    const Vertex to = insideCanvas(editor, long{now.X} + dx, long{now.Y} + dy);
+    if (to == now) {
+        editor.controls.ConcludingInfo = "The vertex is at the canvas's edge";
+        return;
+    }
+    MoveSelectedPoint(store, drag, to);
+    const Vertex pointer = editor.mouse.OnCanvas;
+    drag.Offset = {static_cast<Integer>(to.X - pointer.X), static_cast<Integer>(to.Y - pointer.Y)};
+    showPointerFeet(editor, to.X, to.Y);
+    editor.controls.ConcludingInfo = "Moved the vertex to pixel " + std::to_string(to.X) + ", " + std::to_string(to.Y);
+    RedrawAfterClick(editor);
+}
+
+std::string positionText(const Frame& frame, Vertex at)
+{
+    return "lateral " + lateralFeetText(frame, lateralFeet(frame, at.X)) + " ft, elevation " +
+           elevationFeetText(frame, elevationFeet(frame, at.Y)) + " ft";
+}
+
+// A number as the user typed it, without the digits a fixed format would add or cut.
+std::string shortestText(double value)
+{
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, r.ptr);
+}
+
+} // namespace
+
+void SetSnapping(Editor& editor, bool on)
+{
+    editor.section.snapping = on;
+    editor.controls.ConcludingInfo =
+        on ? "Snapping on: a click takes a vertex or a segment of another line within 6 pixels (S turns it off)"
+           : "Snapping off (S turns it on)";
+    RedrawAfterClick(editor);
+}
+
+void ToggleSnapping(Editor& editor) { SetSnapping(editor, !editor.section.snapping); }
+
+Vertex clickPosition(const Editor& editor, Vertex pointer, Integer skipLine)
+{
+    if (!editor.section.snapping)
+        return pointer;
+    const std::optional<SnapTarget> target = FindSnapTarget(editor.store, pointer, skipLine);
+    return target ? target->at : pointer;
+}
+
+Vertex heldPosition(const Editor& editor)
+{
+    const Vertex pointer = mousePosition(editor.mouse);
+    const Vertex offset = editor.pointEdit.Offset;
+    if (offset == Vertex{})
+        return pointer; // as designed: the vertex is where the pointer is
+    return insideCanvas(editor, long{pointer.X} + offset.X, long{pointer.Y} + offset.Y);
+}
+
+void addSnapMark(Editor& editor)
+{
+    const std::optional<Integer> line = placingLine(editor);
+    if (!editor.section.snapping || !line || editor.mouse.MouseSurface != OverCanvas)
+        return;
+    const Vertex pointer = editor.modes.DraggingPoint ? heldPosition(editor) : mousePosition(editor.mouse);
+    const std::optional<SnapTarget> target = FindSnapTarget(editor.store, pointer, *line);
+    if (!target)
+        return;
+    if (target->onSegment) {
+        const Vertex a = GetVertex(editor.store, target->line, target->point);
+        const Vertex b = GetVertex(editor.store, target->line, static_cast<Integer>(target->point + 1));
+        AddSegment(editor.scene, a.X, a.Y, b.X, b.Y, SnapMarkColor, 2);
+    }
+    AddBox(editor.scene, target->at.X, target->at.Y, SnapMarkHalf, SnapMarkColor);
+}
+
+void NudgeLeft(Editor& editor) { nudge(editor, -1, 0); }
+void NudgeRight(Editor& editor) { nudge(editor, 1, 0); }
+void NudgeUp(Editor& editor) { nudge(editor, 0, -1); }
+void NudgeDown(Editor& editor) { nudge(editor, 0, 1); }
+void NudgeLeftFar(Editor& editor) { nudge(editor, -10, 0); }
+void NudgeRightFar(Editor& editor) { nudge(editor, 10, 0); }
+void NudgeUpFar(Editor& editor) { nudge(editor, 0, -10); }
+void NudgeDownFar(Editor& editor) { nudge(editor, 0, 10); }
+
+void TypePositionPressed(Editor& editor)
+{
+    if (!editor.modes.AddingLine && !editor.modes.DraggingPoint) {
+        editor.controls.ConcludingInfo = "A position can be typed while adding a line or with a vertex picked up";
+        return;
+    }
+    const Frame& f = editor.section.frame;
+    Vertex start = editor.mouse.OnCanvas;
+    if (editor.modes.DraggingPoint && namesVertex(editor.store, editor.pointEdit.DragLine, editor.pointEdit.DragPoint))
+        start = GetVertex(editor.store, editor.pointEdit.DragLine, editor.pointEdit.DragPoint);
+    const std::optional<FormAnswer> answer = editor.services.askForm(
+        FormQuestion{TypePositionTitle,
+                     "The vertex goes to the canvas pixel nearest the feet typed.",
+                     {"Lateral distance (ft)", "Elevation (ft)"},
+                     {lateralFeetText(f, lateralFeet(f, start.X)), elevationFeetText(f, elevationFeet(f, start.Y))},
+                     {"OK"}});
+    // The dialog may have taken a release; the next press must not wait for one.
+    editor.mouse.MouseState = MouseMoving;
+    if (!answer || answer->texts.size() < 2)
+        return;
+    typePosition(editor, answer->texts[0], answer->texts[1]);
+}
+
+bool typePosition(Editor& editor, const std::string& lateral, const std::string& elevation)
+{
+    ControlState& c = editor.controls;
+    if (!editor.modes.AddingLine && !editor.modes.DraggingPoint) {
+        c.UserMustSee = "A position can be typed while adding a line or with a vertex picked up";
+        return false;
+    }
+    const std::optional<double> x = typedFeet(lateral);
+    const std::optional<double> y = typedFeet(elevation);
+    if (!x || !y) {
+        c.UserMustSee = "Could not place the vertex: \"" + (x ? elevation : lateral) + "\" is not a number of feet";
+        return false;
+    }
+    const Frame& f = editor.section.frame;
+    const double px = lateralPixel(f, *x);
+    const double py = elevationPixel(f, *y);
+    // The edges themselves are inside: their feet stand for the last pixel.
+    if (!(px >= 0 && px <= f.width && py >= 0 && py <= f.height)) {
+        c.UserMustSee = "Could not place the vertex at lateral " + shortestText(*x) + " ft, elevation " +
+                        shortestText(*y) + " ft: outside the canvas, which runs from lateral " +
+                        lateralFeetText(f, f.left) + " to " + lateralFeetText(f, f.right) + " ft and from elevation " +
+                        elevationFeetText(f, f.top) + " to " + elevationFeetText(f, f.bottom) + " ft";
+        return false;
+    }
+    const Vertex at = insideCanvas(editor, std::lround(px), std::lround(py));
+
+    ClickChange change = beforeClick(editor);
+    bool placed = true;
+    if (editor.modes.AddingLine)
+        placed = AddLineVertex(editor, at);
+    else
+        dropVertexAt(editor, at);
+    afterClick(editor, std::move(change));
+    RedrawAfterClick(editor);
+    if (!placed)
+        return false;
+    const std::string stands = positionText(f, at);
+    // Exact but for the rounding of the frame's own arithmetic.
+    const auto same = [](double a, double b) {
+        return std::abs(a - b) <= 1e-9 * std::max({1.0, std::abs(a), std::abs(b)});
+    };
+    if (!same(lateralFeet(f, at.X), *x) || !same(elevationFeet(f, at.Y), *y))
+        c.ConcludingInfo = "The vertex stands at " + stands + ", the pixel nearest the position typed";
+    else
+        c.ConcludingInfo = "Put the vertex at " + stands;
+    return true;
+}
+
+} // namespace vrex
