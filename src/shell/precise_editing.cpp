@@ -41,6 +41,18 @@ Vertex insideCanvas(const Editor& editor, long x, long y)
             static_cast<Integer>(std::clamp(y, 0L, lastPixel(f.height)))};
 }
 
+// A key's step stops at the canvas's edge; a vertex already past it (a drop
+// outside the canvas can leave one there) goes no further out.
+Integer stepWithin(Integer from, int step, double size)
+{
+    long to = long{from} + step;
+    if (step < 0 && to < 0)
+        to = std::min(long{from}, 0L);
+    if (step > 0 && to > lastPixel(size))
+        to = std::max(long{from}, lastPixel(size));
+    return static_cast<Integer>(to);
+}
+
 void nudge(Editor& editor, int dx, int dy)
 {
     if (!editor.modes.DraggingPoint)
@@ -50,14 +62,15 @@ void nudge(Editor& editor, int dx, int dy)
     if (!namesVertex(store, drag.DragLine, drag.DragPoint))
         return;
     const Vertex now = GetVertex(store, drag.DragLine, drag.DragPoint);
-    const Vertex to = insideCanvas(editor, long{now.X} + dx, long{now.Y} + dy);
+    const Frame& f = editor.section.frame;
+    const Vertex to{stepWithin(now.X, dx, f.width), stepWithin(now.Y, dy, f.height)};
     if (to == now) {
         editor.controls.ConcludingInfo = "The vertex is at the canvas's edge";
         return;
     }
     MoveSelectedPoint(store, drag, to);
     const Vertex pointer = editor.mouse.OnCanvas;
-    drag.Offset = {static_cast<Integer>(to.X - pointer.X), static_cast<Integer>(to.Y - pointer.Y)};
+    drag.Offset = {subInteger(to.X, pointer.X), subInteger(to.Y, pointer.Y)};
     showPointerFeet(editor, to.X, to.Y);
     editor.controls.ConcludingInfo = "Moved the vertex to pixel " + std::to_string(to.X) + ", " + std::to_string(to.Y);
     RedrawAfterClick(editor);
@@ -102,9 +115,7 @@ Vertex heldPosition(const Editor& editor)
 {
     const Vertex pointer = mousePosition(editor.mouse);
     const Vertex offset = editor.pointEdit.Offset;
-    if (offset == Vertex{})
-        return pointer; // as designed: the vertex is where the pointer is
-    return insideCanvas(editor, long{pointer.X} + offset.X, long{pointer.Y} + offset.Y);
+    return {addInteger(pointer.X, offset.X), addInteger(pointer.Y, offset.Y)};
 }
 
 void addSnapMark(Editor& editor)

@@ -28,6 +28,15 @@ const char* controlName(Control c)
     case Control::WriteAndEnd: return "WriteAndEnd";
     case Control::Undo: return "Undo";
     case Control::Redo: return "Redo";
+    case Control::Snap: return "Snap";
+    case Control::NudgeLeft: return "NudgeLeft";
+    case Control::NudgeRight: return "NudgeRight";
+    case Control::NudgeUp: return "NudgeUp";
+    case Control::NudgeDown: return "NudgeDown";
+    case Control::NudgeLeftFar: return "NudgeLeftFar";
+    case Control::NudgeRightFar: return "NudgeRightFar";
+    case Control::NudgeUpFar: return "NudgeUpFar";
+    case Control::NudgeDownFar: return "NudgeDownFar";
     }
     return "?";
 }
@@ -210,7 +219,12 @@ Gen<Event> anyEvent()
                                                                  {1, Control::ZoomIn},
                                                                  {1, Control::WriteAndEnd},
                                                                  {2, Control::Undo},
-                                                                 {1, Control::Redo}}),
+                                                                 {1, Control::Redo},
+                                                                 {2, Control::Snap},
+                                                                 {1, Control::NudgeLeft},
+                                                                 {1, Control::NudgeUp},
+                                                                 {1, Control::NudgeRightFar},
+                                                                 {1, Control::NudgeDownFar}}),
                                   [](Control c) {
                                       Event e;
                                       e.gesture = Gesture::Click;

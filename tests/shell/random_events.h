@@ -13,7 +13,26 @@ namespace vrex::support {
 
 // What the core receives: one handler call, or a move of the clock.
 enum class Kind { CanvasMove, CanvasDown, CanvasUp, FormMove, Click, Clock };
-enum class Control { Button1, Button2, Button3, Button4, Cancel, ZoomIn, WriteAndEnd, Undo, Redo };
+enum class Control {
+    Button1,
+    Button2,
+    Button3,
+    Button4,
+    Cancel,
+    ZoomIn,
+    WriteAndEnd,
+    Undo,
+    Redo,
+    Snap,
+    NudgeLeft,
+    NudgeRight,
+    NudgeUp,
+    NudgeDown,
+    NudgeLeftFar,
+    NudgeRightFar,
+    NudgeUpFar,
+    NudgeDownFar,
+};
 
 // What the generator makes. A tap is a press and a release at one place;
 // taps are a run of them, as when digitising; a drawn line is "Add a new

@@ -2,7 +2,8 @@
 // store keeps its invariants, no fault reaches the event boundary, the program
 // is still running, the export records of the moment read back as exactly
 // the lines and vertices the store holds, and no vertex moves but the one
-// picked up, to the pointer.
+// picked up: to the pointer (plus what the arrow keys added, or onto what
+// snapping takes), or by an arrow key's step.
 
 #include "export_reader.h"
 #include "fake_environment.h"
@@ -19,6 +20,7 @@
 #include "shell/event_boundary.h"
 #include "shell/limit_messages.h"
 #include "shell/mouse_input.h"
+#include "shell/precise_editing.h"
 #include "shell/program_end.h"
 #include "shell/startup.h"
 #include "shell/undo_commands.h"
@@ -66,6 +68,8 @@ struct Reached {
     long lineLimit = 0;
     long undone = 0;
     long redone = 0;
+    long vertexNudged = 0;
+    long vertexSnapped = 0;
 
     void add(const Reached& r)
     {
@@ -83,6 +87,8 @@ struct Reached {
         lineLimit += r.lineLimit;
         undone += r.undone;
         redone += r.redone;
+        vertexNudged += r.vertexNudged;
+        vertexSnapped += r.vertexSnapped;
     }
 };
 
@@ -92,7 +98,8 @@ std::ostream& operator<<(std::ostream& os, const Reached& r)
               << ", vertex moved " << r.vertexMoved << ", inserted " << r.vertexInserted << ", vertex deleted "
               << r.vertexDeleted << ", line deleted " << r.lineDeleted << ", zoom applied " << r.zoomApplied
               << ", write refused " << r.writeRefused << ", 20 vertices " << r.vertexLimit << ", pool full "
-              << r.poolFull << ", 43 lines " << r.lineLimit << ", undone " << r.undone << ", redone " << r.redone;
+              << r.poolFull << ", 43 lines " << r.lineLimit << ", undone " << r.undone << ", redone " << r.redone
+              << ", nudged " << r.vertexNudged << ", snapped " << r.vertexSnapped;
 }
 
 // Vertices in drawing order, each with whether the next one is on the same
@@ -142,6 +149,23 @@ int namedDragSlot(const Editor& e)
     return s.CadLines[d.DragLine].PointIds[d.DragPoint];
 }
 
+// The control that stands for a key of snapping or of the arrow keys.
+std::optional<Control> preciseControl(KeyCommand command)
+{
+    switch (command) {
+    case KeyCommand::ToggleSnapping: return Control::Snap;
+    case KeyCommand::NudgeLeft: return Control::NudgeLeft;
+    case KeyCommand::NudgeRight: return Control::NudgeRight;
+    case KeyCommand::NudgeUp: return Control::NudgeUp;
+    case KeyCommand::NudgeDown: return Control::NudgeDown;
+    case KeyCommand::NudgeLeftFar: return Control::NudgeLeftFar;
+    case KeyCommand::NudgeRightFar: return Control::NudgeRightFar;
+    case KeyCommand::NudgeUpFar: return Control::NudgeUpFar;
+    case KeyCommand::NudgeDownFar: return Control::NudgeDownFar;
+    default: return std::nullopt;
+    }
+}
+
 // The control each key of the main window clicks, one entry per key; Undo
 // and Redo stand for their commands.
 std::vector<Control> keyedControls()
@@ -170,6 +194,8 @@ std::vector<Control> keyedControls()
             out.insert(out.end(), row.keys.size(), Control::Undo);
         else if (row.command == KeyCommand::Redo)
             out.insert(out.end(), row.keys.size(), Control::Redo);
+        else if (const std::optional<Control> c = preciseControl(row.command))
+            out.insert(out.end(), row.keys.size(), *c);
     }
     return out;
 }
@@ -328,15 +354,18 @@ private:
         bool adding = false;
         bool zoomArmed = false;
         bool dragging = false;
+        Vertex offset; // what the arrow keys added to the pointer
+        bool snapping = false;
         std::size_t offered = 0;
         SlotPositions positions;
     };
 
     Before takeBefore()
     {
-        return {std::move(lastExport_),  editor.store.CadLineCount,  totalVertices(editor.store),
-                editor.modes.AddingLine, editor.zoom.ZoomArmed,      editor.modes.DraggingPoint,
-                offered_.size(),         slotPositions(editor.store)};
+        return {std::move(lastExport_),     editor.store.CadLineCount, totalVertices(editor.store),
+                editor.modes.AddingLine,    editor.zoom.ZoomArmed,     editor.modes.DraggingPoint,
+                editor.pointEdit.Offset,    editor.section.snapping,   offered_.size(),
+                slotPositions(editor.store)};
     }
 
     std::string programGoesOn(const Step&, const Before&)
@@ -381,10 +410,70 @@ private:
             if (!before.dragging || slot != dragSlot_)
                 return moved + ", but the vertex picked up is " +
                        (before.dragging && dragSlot_ ? "in slot " + std::to_string(dragSlot_) : std::string("none"));
-            if (now->X != editor.mouse.MouseX || now->Y != editor.mouse.MouseY)
-                return moved + ", not to the pointer";
+            if (const std::optional<Vertex> step = nudgeStep(s)) {
+                if (!movedByStep(*was, *now, *step))
+                    return moved + ", not by the arrow key's step";
+                reached_.vertexNudged = 1;
+                continue;
+            }
+            const Vertex held = heldAt(before.offset);
+            if (now->X == held.X && now->Y == held.Y)
+                continue;
+            const std::optional<SnapTarget> taken =
+                before.snapping ? FindSnapTarget(editor.store, held, dragLineOf(slot)) : std::nullopt;
+            if (!taken || taken->at.X != now->X || taken->at.Y != now->Y)
+                return moved + ", not to the pointer plus the keys' offset " + std::to_string(before.offset.X) + "," +
+                       std::to_string(before.offset.Y) + (before.snapping ? " nor onto what snapping takes" : "");
+            reached_.vertexSnapped = 1;
         }
         return {};
+    }
+
+    Vertex heldAt(Vertex offset) const
+    {
+        return {static_cast<Integer>(editor.mouse.MouseX + offset.X),
+                static_cast<Integer>(editor.mouse.MouseY + offset.Y)};
+    }
+
+    int dragLineOf(int slot) const
+    {
+        for (int l = 1; l <= editor.store.CadLineCount; ++l)
+            for (int j = 1; j <= editor.store.CadLines[l].PointCount; ++j)
+                if (editor.store.CadLines[l].PointIds[j] == slot)
+                    return l;
+        return 0;
+    }
+
+    static std::optional<Vertex> nudgeStep(const Step& s)
+    {
+        if (s.kind != Kind::Click)
+            return std::nullopt;
+        switch (s.control) {
+        case Control::NudgeLeft: return Vertex{-1, 0};
+        case Control::NudgeRight: return Vertex{1, 0};
+        case Control::NudgeUp: return Vertex{0, -1};
+        case Control::NudgeDown: return Vertex{0, 1};
+        case Control::NudgeLeftFar: return Vertex{-10, 0};
+        case Control::NudgeRightFar: return Vertex{10, 0};
+        case Control::NudgeUpFar: return Vertex{0, -10};
+        case Control::NudgeDownFar: return Vertex{0, 10};
+        default: return std::nullopt;
+        }
+    }
+
+    // The whole step, or as much of it as leaves the vertex inside the
+    // canvas; nothing along the other axis.
+    bool movedByStep(Vertex was, Vertex now, Vertex step) const
+    {
+        const Frame& f = editor.section.frame;
+        const auto along = [](int from, int to, int full, double size) {
+            const int last = static_cast<int>(std::ceil(size)) - 1;
+            if (full == 0)
+                return to == from;
+            const int whole = from + full;
+            return to == whole || (to == (full < 0 ? 0 : last) && to * full < whole * full && (to - from) * full > 0);
+        };
+        return along(was.X, now.X, step.X, f.width) && along(was.Y, now.Y, step.Y, f.height);
     }
 
     std::string refusedWriteKeepsTheDrawing(const Step& s, const Before& before)
@@ -444,6 +533,15 @@ private:
         case Control::WriteAndEnd: WriteAndEndPressed(editor); break;
         case Control::Undo: UndoPressed(editor); break;
         case Control::Redo: RedoPressed(editor); break;
+        case Control::Snap: ToggleSnapping(editor); break;
+        case Control::NudgeLeft: NudgeLeft(editor); break;
+        case Control::NudgeRight: NudgeRight(editor); break;
+        case Control::NudgeUp: NudgeUp(editor); break;
+        case Control::NudgeDown: NudgeDown(editor); break;
+        case Control::NudgeLeftFar: NudgeLeftFar(editor); break;
+        case Control::NudgeRightFar: NudgeRightFar(editor); break;
+        case Control::NudgeUpFar: NudgeUpFar(editor); break;
+        case Control::NudgeDownFar: NudgeDownFar(editor); break;
         }
     }
 
@@ -630,6 +728,8 @@ TEST(RandomSequences, TwoThousandSequencesKeepTheStoreSoundAndTheExportTrue)
     EXPECT_GT(reached.lineDeleted, 0);
     EXPECT_GT(reached.undone, 0);
     EXPECT_GT(reached.redone, 0);
+    EXPECT_GT(reached.vertexNudged, 0);
+    EXPECT_GT(reached.vertexSnapped, 0);
 }
 
 // A disabled button normally swallows its click; the core must stay sound
