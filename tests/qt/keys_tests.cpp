@@ -3,16 +3,21 @@
 
 #include "started_front.h"
 
+#include "qt/dialogs.h"
 #include "qt/front.h"
 #include "shell/command_line.h"
+#include "shell/section_commands.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +182,57 @@ TEST_F(Keys, CtrlQEndsFromEitherWindowThatHoldsAWayOut)
 
 // What a tooltip promises, a user can type: every key it names clicks its
 // button (enabled for the test), on a fresh start each.
+// A focused push button does not take the arrows from a picked-up vertex;
+// the drop, with nothing moved since, keeps what the keys did.
+TEST_F(Keys, ArrowKeysMoveAPickedUpVertexWhateverHasTheFocus)
+{
+    offerALine();
+    QTest::mouseClick(button("Button3_EditDone_8cbn"), Qt::LeftButton);
+    tapCanvas(199, 149); // picks up (200,150)
+    ASSERT_TRUE(front->editor().modes.DraggingPoint);
+    button("Button_Cancel8cbn")->setFocus();
+    type(QKeySequence("Right"));
+    type(QKeySequence("Shift+Down"));
+    type(QKeySequence("Left"));
+    type(QKeySequence("Right"));
+    tapCanvas(199, 149);
+    const Editor& editor = front->editor();
+    EXPECT_FALSE(editor.modes.DraggingPoint);
+    const CadPoint& moved = editor.store.CadPoints[editor.store.CadLines[1].PointIds[2]];
+    EXPECT_EQ(std::pair(int{moved.X}, int{moved.Y}), std::pair(201, 160));
+}
+
+// P asks the position in the real dialog; the feet typed there put the
+// vertex on their pixel.
+TEST(KeysWithDialogs, PAsksAPositionInFeetWhileALineIsAdded)
+{
+    Services services;
+    services.askForm = &askForm; // the program's own dialog
+    support::StartedFront started(std::move(services));
+    Front* front = started.front.get();
+    started.click("Button1_NewRenameLeft_8cbn");
+    const Frame frame = front->editor().section.frame;
+    QStringList asked;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        asked << dialog->windowTitle();
+        const QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
+        ASSERT_EQ(fields.size(), 2);
+        fields[0]->setText(QString::fromStdString(lateralFeetText(frame, lateralFeet(frame, 300))));
+        fields[1]->setText(QString::fromStdString(elevationFeetText(frame, elevationFeet(frame, 200))));
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    QTest::keySequence(front->window("CAD8frm"), QKeySequence("P"));
+    QApplication::processEvents();
+    EXPECT_EQ(asked, QStringList{"Type a position"});
+    const Editor& editor = front->editor();
+    ASSERT_EQ(editor.store.CadLineCount, 1);
+    ASSERT_EQ(editor.store.CadLines[1].PointCount, 1);
+    const CadPoint& placed = editor.store.CadPoints[editor.store.CadLines[1].PointIds[1]];
+    EXPECT_EQ(std::pair(int{placed.X}, int{placed.Y}), std::pair(300, 200));
+}
+
 TEST_F(Keys, EveryKeyAButtonsToolTipNamesClicksThatButton)
 {
     for (const char* control : {"Button1_NewRenameLeft_8cbn", "Button2_SelectAssignUnassignYes_8cbn",
