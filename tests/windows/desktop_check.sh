@@ -10,7 +10,7 @@
 # second line with the vertex it had, and "Write && End" writes exactly both
 # into My Documents of a profile folder named in Greek, then the program ends.
 # Usage: desktop_check.sh PROGRAM_FOLDER WORK_FOLDER
-set -euo pipefail
+set -Eeuo pipefail
 program=$(realpath "$1")
 work=$(realpath -m "$2")
 for tool in wine wineboot wineserver Xvfb openbox xdotool xmessage xprop xwininfo; do
@@ -21,6 +21,19 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+# A command failing under set -e would end the check without a word: say
+# which, where, and what the program wrote.
+on_error() { # STATUS LINE COMMAND
+  local where="line $2" i
+  for ((i = 1; i < ${#FUNCNAME[@]} - 1; i++)); do where+=" in ${FUNCNAME[i]}, called at line ${BASH_LINENO[i]}"; done
+  echo "FAIL: $where: $3 (exit $1)" >&2
+  if [ -s "${work:-}/run.log" ]; then
+    echo "last of run.log:" >&2
+    tail -n 20 "$work/run.log" >&2
+  fi
+  exit "$1"
+}
+trap 'on_error $? $LINENO "$BASH_COMMAND"' ERR
 within() { # SECONDS COMMAND...: true once COMMAND succeeds
   local until=$((SECONDS + $1))
   shift
@@ -62,27 +75,94 @@ for try in 1 2 3; do
   within 5 xdotool search --onlyvisible --class '^Xmessage$' >/dev/null && break
   [ "$try" -lt 3 ] || fail "the task bar did not appear: $(cat "$work/task-bar.log")"
 done
-bar=$(xdotool search --onlyvisible --class '^Xmessage$' | head -1)
+bar=$(xdotool search --onlyvisible --class '^Xmessage$')
+bar=${bar%%$'\n'*}
 xprop -id "$bar" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL "0,0,0,40,0,0,0,0,0,0,0,1365"
 within 10 bash -c "xprop -root _NET_WORKAREA | grep -q '= 0, 0, 1366, 728'" || fail "the work area did not exclude the task bar"
 
 wineboot -i >/dev/null 2>&1 || fail "wineboot could not make $WINEPREFIX"
+# The program is started again right after it ends, while Wine would be
+# shutting the prefix down three seconds after the last program: that
+# shutdown takes the new run's windows with it. A server that stays avoids it.
+wineserver -w
+wineserver -p
 cp /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 greek=$(printf '\xce\x93\xce\xb5\xcf\x89\xce\xbb\xce\xbf\xce\xb3\xce\xaf\xce\xb1')
 documents="$WINEPREFIX/drive_c/users/$greek/My Documents"
 mkdir -p "$documents"
 
+# A window's id, once it is shown. Wine maps and moves its windows while they
+# come up, so a search may briefly find none, or a window gone a moment later.
+find_window() { # VARIABLE TITLE
+  local ids
+  ids=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null) || return 1
+  printf -v "$1" '%s' "${ids%%$'\n'*}"
+}
+window_names() {
+  xwininfo -root -tree 2>/dev/null | grep -E '^ *0x[0-9a-f]+ "' | sed 's/^ *//; s/:.*//' | tr '\n' ' '
+}
+titles=("Vrex graphics" "Vrex --- Cross section" "Vrex --- Map " "List of")
 # Wine sets USERPROFILE to its own profile: the Greek one is set inside.
 start_program() {
+  # The last run's windows may outlive its process a moment: they are not this run's.
+  within 20 eval '! xdotool search --onlyvisible --name "^($(IFS="|"; echo "${titles[*]}"))\$" >/dev/null 2>&1' ||
+    fail "the windows of the last run stayed: $(window_names)"
   (cd "$program" && exec wine cmd /c "set USERPROFILE=C:\\users\\$greek&& vrex-graphics.exe") >>"$work/run.log" 2>&1 &
   runner=$!
   pids+=($runner)
-  for title in "Vrex graphics" "Vrex --- Cross section" "Vrex --- Map " "List of"; do
-    within 60 xdotool search --onlyvisible --name "^$title\$" >/dev/null || fail "no window \"$title\" appeared"
+  local title
+  for title in "${titles[@]}"; do
+    within 60 find_window window "$title" || {
+      kill -0 $runner 2>/dev/null || wait $runner || fail "the program ended with status $? before a window \"$title\" appeared"
+      fail "no window \"$title\" appeared; there are $(window_names)"
+    }
   done
-  main=$(xdotool search --onlyvisible --name '^Vrex graphics$' | head -1)
-  panel=$(xdotool search --onlyvisible --name '^Vrex --- Cross section$' | head -1)
+  # Wine may make a window's X window again just after it first shows it:
+  # the ids are taken once they hold still.
+  settled_ids=
+  within 30 settled || fail "the windows did not settle: $(window_names)"
+  find_window main "Vrex graphics" && find_window panel "Vrex --- Cross section" || fail "the windows went away"
 }
+settled() {
+  local ids="" title window
+  for title in "${titles[@]}"; do
+    find_window window "$title" || return 1
+    ids+="$window "
+  done
+  [ "$ids" = "$settled_ids" ] && return 0
+  settled_ids=$ids
+  return 1
+}
+# Keys go to the window that has the focus, whatever window xdotool names:
+# the window is given the focus before a key or click is sent. The X focus
+# is asked, not the window manager's active window: a new run's window may
+# reuse the id of the last run's, which the window manager still names.
+activate() { # WINDOW
+  xdotool windowactivate "$1" >/dev/null 2>&1 || return 1
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+key() { # WINDOW KEYS
+  within 10 activate "$1" || fail "window \"$(xdotool getwindowname "$1" 2>&1)\" could not be given the focus to take $2"
+  # Real key presses, not events sent to the window: a release sent to a
+  # window already gone is lost, and Wine would hold the key down into the
+  # next run.
+  xdotool key "$2"
+}
+# The journals a run writes as its drawing changes, in %LOCALAPPDATA%.
+journals="$WINEPREFIX/drive_c/users"
+mark() { touch "$work/mark"; }
+journal_holds() { # PATTERN...: a journal written since the mark holds every one
+  local file pattern
+  while IFS= read -r file; do
+    for pattern in "$@"; do
+      grep -q -E "$pattern" "$file" || continue 2
+    done
+    return 0
+  done < <(find "$journals" -path '*/AppData/Local/vrex-graphics/journal-*.csv' ! -name '*.kept.csv' -newer "$work/mark")
+  return 1
+}
+point() { echo "^InLine +Point > +$1 +$2 "; }
+mark
 start_program
 # Every window inside the work area: its client area and its title bar.
 # Wine tells the program a frame without the window manager's 1 px side and
@@ -95,15 +175,18 @@ inside_work_area() { # WINDOW
   read -r _ _ t _ < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
   [ "$x" -ge 0 ] && [ "$((y - t))" -ge 0 ] && [ "$((x + w))" -le 1366 ] && [ "$((y + h))" -le 728 ]
 }
-for window in $(xdotool search --onlyvisible --name '^(Vrex graphics|Vrex --- Cross section|Vrex --- Map |List of)$'); do
+for title in "${titles[@]}"; do
+  find_window window "$title" || fail "window \"$title\" went away"
   within 10 inside_work_area "$window" ||
-    fail "window \"$(xdotool getwindowname "$window")\" runs outside the work area: $(xwininfo -id "$window" | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
+    fail "window \"$title\" runs outside the work area: $(xwininfo -id "$window" | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
 done
 
 # Positions in the main window's own coordinates, as the form lays it out.
 click() { # WINDOW X Y
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
-  xdotool mousemove --window "$1" "$2" "$3" click 1
+  within 10 activate "$1" || fail "window \"$(xdotool getwindowname "$1" 2>&1)\" could not be made active for a click"
+  # A window being mapped again answers BadWindow for a moment.
+  within 10 xdotool mousemove --window "$1" "$2" "$3" 2>/dev/null || fail "the pointer could not be moved into window $1"
+  xdotool click 1
   sleep 0.7
 }
 canvas_x=56 canvas_y=128 # the canvas's top left corner
@@ -113,49 +196,56 @@ draw_line() { # X1 Y1 X2 Y2, in canvas pixels
   click "$main" $((canvas_x + $3)) $((canvas_y + $4))
 }
 draw_line 182 157 482 257
+within 20 journal_holds "$(point 182 157)" "$(point 482 257)" || fail "the line drawn did not reach the journal"
 click "$main" 350 110 # "Done adding Line"
 # The panel refuses a close; the main window's close ends the program as END
 # does, keeping the line never written.
-xdotool windowactivate --sync "$panel" >/dev/null 2>&1 || true
-xdotool key --window "$panel" alt+F4
+key "$panel" alt+F4
 sleep 1
-xdotool search --onlyvisible --name '^Vrex --- Cross section$' >/dev/null || fail "the cross-section panel closed on Alt+F4"
-xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-xdotool key --window "$main" alt+F4
+within 5 find_window panel "Vrex --- Cross section" || fail "the cross-section panel closed on Alt+F4"
+key "$main" alt+F4
 within 20 bash -c "! kill -0 $runner 2>/dev/null" || fail "Alt+F4 on the main window did not end the program"
 kept=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/vrex-graphics/journal-*.kept.csv')
 [ -n "$kept" ] || fail "Alt+F4 did not keep the line never written"
+mark
 start_program
-xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-xdotool key --window "$main" ctrl+r # brings back the line Alt+F4 kept
-sleep 1
+key "$main" ctrl+r # brings back the line Alt+F4 kept
+# A second Ctrl+R would bring back an older leftover: wait for this one.
+within 20 journal_holds "$(point 182 157)" "$(point 482 257)" || fail "Ctrl+R did not bring back the line Alt+F4 kept"
 
 # Killed in the middle of the next line: its vertices so far are in the journal.
 click "$main" 68 110
 click "$main" $((canvas_x + 300)) $((canvas_y + 60))
-program_pid() { # the Windows process itself, not the cmd that started it
+within 20 journal_holds "$(point 182 157)" "$(point 300 60)" || fail "the second line's vertex did not reach the journal"
+# The Windows process itself, not the cmd that started it, and in this
+# check's prefix: other tests may run the program at the same time.
+program_pid() {
   local p
   for p in $(pgrep -f 'vrex-graphics\.exe'); do
-    tr '\0' ' ' <"/proc/$p/cmdline" 2>/dev/null | grep -q -i 'cmd\.exe' || echo "$p"
+    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -q -x -F "WINEPREFIX=$WINEPREFIX" || continue
+    tr '\0' ' ' <"/proc/$p/cmdline" 2>/dev/null | grep -q -i 'cmd\.exe' && continue
+    echo "$p"
+    return
   done
 }
-pid=$(program_pid | head -1)
+pid=$(program_pid)
 [ -n "$pid" ] || fail "no process of the program found"
 kill -9 "$pid"
 within 20 bash -c "! kill -0 $runner 2>/dev/null" || fail "the program did not end when killed"
-journals=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/vrex-graphics/journal-*.csv')
-[ -n "$journals" ] || fail "no journal left in %LOCALAPPDATA%\\vrex-graphics after the kill"
+left=$(find "$journals" -path '*/AppData/Local/vrex-graphics/journal-*.csv')
+[ -n "$left" ] || fail "no journal left in %LOCALAPPDATA%\\vrex-graphics after the kill"
 
+mark
 start_program
-xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-xdotool key --window "$main" ctrl+r # brings back the kept drawing
-sleep 1
+key "$main" ctrl+r # brings back the kept drawing
+within 20 journal_holds "$(point 182 157)" "$(point 482 257)" "$(point 300 60)" ||
+  fail "Ctrl+R did not bring back the drawing from the journal"
 click "$panel" 748 224 # "Write && End"
 
 within 20 bash -c "! kill -0 $runner 2>/dev/null" || fail "the program did not end after Write && End"
 file="$documents/Vrex-CAD-float.csv"
 [ -f "$file" ] || fail "no export file in $documents: $(ls -A "$documents")"
-records=$(grep -a -E '^(LoopingStart|InLine )' "$file" | tr -s ' ' | tr -d '\r')
+records=$({ grep -a -E '^(LoopingStart|InLine )' "$file" || true; } | tr -s ' ' | tr -d '\r')
 expected="LoopingStart CADline Loop > CADline=1 #=2
 InLine Point > 182 157 UN
 InLine Point > 482 257 UN
