@@ -104,7 +104,7 @@ window_names() {
 titles=("Vrex graphics" "Vrex --- Cross section" "Vrex --- Map " "List of")
 # Wine sets USERPROFILE to its own profile: the Greek one is set inside.
 start_program() {
-  # The last run's windows may outlive its process a moment: they are not this run's.
+  # No window of the last run left, so that the windows found are this run's.
   within 20 eval '! xdotool search --onlyvisible --name "^($(IFS="|"; echo "${titles[*]}"))\$" >/dev/null 2>&1' ||
     fail "the windows of the last run stayed: $(window_names)"
   (cd "$program" && exec wine cmd /c "set USERPROFILE=C:\\users\\$greek&& vrex-graphics.exe") >>"$work/run.log" 2>&1 &
@@ -117,8 +117,7 @@ start_program() {
       fail "no window \"$title\" appeared; there are $(window_names)"
     }
   done
-  # Wine may make a window's X window again just after it first shows it:
-  # the ids are taken once they hold still.
+  # The windows may still be coming up: their ids are taken once they hold still.
   settled_ids=
   within 30 settled || fail "the windows did not settle: $(window_names)"
   find_window main "Vrex graphics" && find_window panel "Vrex --- Cross section" || fail "the windows went away"
