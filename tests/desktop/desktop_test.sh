@@ -26,32 +26,10 @@ set -uo pipefail
 editor=$(realpath "$1")
 driver=$(realpath "$2")
 qt_tests=$(realpath "$3")
-for tool in Xvfb openbox xdotool wmctrl xprop xwininfo; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: run tools/install-deps.sh"; exit 1; }
-done
 dpkg-query -W -f='${Status}' qt6-gtk-platformtheme 2>/dev/null | grep -q "install ok installed" ||
   { echo "missing qt6-gtk-platformtheme: run tools/install-deps.sh"; exit 1; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
-
-# Polls a command for up to $1 seconds.
-within() {
-  local limit=$1; shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.1
-  done
-}
+. "$(dirname "$0")/desktop_session.sh"
 
 # The client areas of the shown windows as the layout tables design them,
 # in pixels: title, left, top, width, height.
@@ -61,49 +39,6 @@ designed=(
   "Vrex --- Map |996|785|742|202"
   "List of|1240|501|322|256"
 )
-
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-
-start_desktop() { # WIDTHxHEIGHT
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  pids+=($!)
-  exec 3>&-
-  within 10 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-  export DISPLAY=":$(cat "$work/display")"
-  : >"$work/display"
-  # On a loaded machine openbox now and then fails to reach a server that has
-  # just come up; a second try finds it.
-  local try
-  for try in 1 2 3; do
-    openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    within 10 wm_running && return
-    sleep 1
-  done
-  echo "openbox did not start on $DISPLAY"
-  cat "$work/openbox.log"
-  exit 1
-}
-
-stop_desktop() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  pids=()
-}
-
-start_editor() { # [FILE to open]
-  export HOME="$work/home"
-  unset USERPROFILE XDG_CONFIG_HOME XDG_STATE_HOME # the journal goes to $HOME/.local/state
-  export QT_QPA_PLATFORM=xcb # the real desktop, whatever the other tests run on
-  mkdir -p "$HOME/Documents"
-  "$editor" "$@" >"$work/editor.log" 2>&1 &
-  editor_pid=$!
-  pids+=($editor_pid)
-  within 15 eval '[ "$(wmctrl -l | wc -l)" -ge 4 ]' || { echo "the four windows did not open"; wmctrl -l; exit 1; }
-  sleep 0.5 # let the window manager frame and the program place them
-}
 
 # A window can be listed before its title is set: wait a while for the title.
 window_id() { # exact title, trailing spaces included

@@ -11,69 +11,11 @@
 set -uo pipefail
 
 editor=$(realpath "$1")
-for tool in Xvfb openbox xdotool wmctrl xwininfo; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: run tools/install-deps.sh"; exit 1; }
-done
+. "$(dirname "$0")/desktop_session.sh"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
-within() {
-  local limit=$1; shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.1
-  done
-}
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-within 10 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-for try in 1 2 3; do
-  openbox >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  within 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' && break
-done
-
-export HOME="$work/home"
-unset USERPROFILE XDG_CONFIG_HOME XDG_STATE_HOME QT_QPA_PLATFORMTHEME
-export QT_QPA_PLATFORM=xcb
-mkdir -p "$HOME/Documents"
-docs="$HOME/Documents"
-
-"$editor" >>"$work/editor.log" 2>&1 &
-editor_pid=$!
-pids+=($editor_pid)
-within 15 eval '[ "$(wmctrl -l | wc -l)" -ge 4 ]' || { echo "the windows did not open"; exit 1; }
-sleep 0.5
-
-main_id() { wmctrl -l | awk '{ t=$0; sub(/^[^ ]+ +[^ ]+ +[^ ]+ /, "", t); if (t == "Vrex graphics") print $1 }'; }
-# Client-area pixel (x, y) of the main window.
-click_main() {
-  local id x y
-  id=$(main_id)
-  wmctrl -i -a "$id"
-  sleep 0.2
-  read -r x y < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
-  xdotool mousemove --sync $((x + $1)) $((y + $2)) click 1
-  sleep 0.3
-}
-# The canvas's drawing area starts at (56, 128) of the main window.
-click_canvas() { click_main $((56 + $1)) $((128 + $2)); }
-keys() { xdotool key --clearmodifiers "$@"; sleep 0.4; }
-type_text() { xdotool type --delay 20 "$1"; sleep 0.2; }
-main_active() { [ "$(xdotool getactivewindow getwindowname)" = "Vrex graphics" ]; }
+unset QT_QPA_PLATFORMTHEME
+start_desktop 1366x768
+start_editor
 
 click_main 890 600 # the bare surface: the main window has the keys
 
@@ -115,13 +57,7 @@ keys Return
 within 10 main_active || fail "the position dialog stayed"
 keys 3
 
-keys ctrl+e
-within 10 eval '! main_active' || fail "no export dialog"
-sleep 0.3
-keys ctrl+a
-type_text "$work/lines.csv"
-keys Return
-within 5 test -s "$work/lines.csv" || fail "no feet file"
+export_feet "$work/lines.csv"
 keys ctrl+s
 within 5 test -s "$docs/Vrex-CAD-float.section.json" || fail "Ctrl+S wrote no section file"
 

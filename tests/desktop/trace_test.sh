@@ -12,28 +12,7 @@
 set -uo pipefail
 
 editor=$(realpath "$1")
-for tool in Xvfb openbox xdotool wmctrl xwininfo; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: run tools/install-deps.sh"; exit 1; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
-within() {
-  local limit=$1; shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.1
-  done
-}
+. "$(dirname "$0")/desktop_session.sh"
 
 # The picture, 785 x 442 so that it fills the canvas pixel for pixel: ticks
 # at x 100 (200 ft) and x 700 (800 ft), at y 50 (120 ft) and y 400 (50 ft);
@@ -56,62 +35,9 @@ open(sys.argv[1], "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(
                                + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
 PY
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-within 10 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-for try in 1 2 3; do
-  openbox >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  within 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' && break
-done
-
-export HOME="$work/home"
-unset USERPROFILE XDG_CONFIG_HOME XDG_STATE_HOME QT_QPA_PLATFORMTHEME
-export QT_QPA_PLATFORM=xcb
-mkdir -p "$HOME/Documents" "$work/out"
-docs="$HOME/Documents"
-
-start_editor() {
-  "$editor" "$@" >>"$work/editor.log" 2>&1 &
-  editor_pid=$!
-  pids+=($editor_pid)
-  within 15 eval '[ "$(wmctrl -l | wc -l)" -ge 4 ]' || { echo "the windows did not open"; exit 1; }
-  sleep 0.5
-}
-
-main_id() { wmctrl -l | awk '{ t=$0; sub(/^[^ ]+ +[^ ]+ +[^ ]+ /, "", t); if (t == "Vrex graphics") print $1 }'; }
-
-# Client-area pixel (x, y) of the main window.
-click_main() {
-  local id x y
-  id=$(main_id)
-  wmctrl -i -a "$id"
-  sleep 0.2
-  read -r x y < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
-  xdotool mousemove --sync $((x + $1)) $((y + $2)) click 1
-  sleep 0.3
-}
-# The canvas's drawing area starts at (56, 128) of the main window.
-click_canvas() { click_main $((56 + $1)) $((128 + $2)); }
-keys() { xdotool key --clearmodifiers "$@"; sleep 0.4; }
-type_text() { xdotool type --delay 20 "$1"; sleep 0.2; }
-# Waits for a dialog to hold the focus, types into it and presses Return.
-answer() {
-  within 10 eval '[ "$(xdotool getactivewindow getwindowname)" != "Vrex graphics" ]' || fail "no dialog for $1"
-  sleep 0.3
-  keys ctrl+a
-  type_text "$1"
-  keys Return
-  within 10 eval '[ "$(xdotool getactivewindow getwindowname)" = "Vrex graphics" ]' || fail "the dialog for $1 stayed"
-}
-export_feet() { # path
-  keys ctrl+e
-  answer "$1"
-  within 5 test -s "$1" || fail "no file $1"
-}
+unset QT_QPA_PLATFORMTHEME
+start_desktop 1366x768
+mkdir -p "$work/out"
 
 start_editor
 click_main 890 600 # the bare surface: the main window has the keys
