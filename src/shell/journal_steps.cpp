@@ -87,6 +87,15 @@ void sayFailure(Editor& editor, std::string message)
     showNotice(editor);
 }
 
+// What a write keeps, but for snapping: a setting turned on or off is how
+// the user works, and alone leaves nothing for END to keep.
+std::string workToKeep(const Editor& editor)
+{
+    Section section = editor.section;
+    section.snapping = editor.sectionAtStart.snapping;
+    return withSectionRecord(drawingText(editor.store), editor, section);
+}
+
 } // namespace
 
 std::optional<std::string> journalFolder(const Services& services)
@@ -118,7 +127,7 @@ void StartJournal(Editor& editor)
         return;
     JournalState& journal = editor.journal;
     journal.written = withSectionRecord(drawingText(editor.store), editor); // the first change writes the first journal
-    journal.saved = journal.written;                                        // nothing to lose yet
+    noteDrawingSaved(editor);                                               // nothing to lose yet
     const std::optional<std::string> folder = journalFolder(editor.services);
     if (!folder) {
         journal.notKept = std::string("Could not keep a journal of the drawing: no state folder (") +
@@ -171,12 +180,9 @@ void JournalWriteRecovered(Editor& editor)
     showNotice(editor);
 }
 
-void noteDrawingSaved(Editor& editor) { editor.journal.saved = withSectionRecord(drawingText(editor.store), editor); }
+void noteDrawingSaved(Editor& editor) { editor.journal.saved = workToKeep(editor); }
 
-bool unwrittenChanges(const Editor& editor)
-{
-    return withSectionRecord(drawingText(editor.store), editor) != editor.journal.saved;
-}
+bool unwrittenChanges(const Editor& editor) { return workToKeep(editor) != editor.journal.saved; }
 
 void BringBackLeftover(Editor& editor)
 {

@@ -4,6 +4,7 @@
 #include "plotting/canvas.h"
 #include "state/editor.h"
 
+#include <utility>
 #include <variant>
 
 namespace vrex {
@@ -73,9 +74,14 @@ SectionRead readSectionBeside(Editor& editor, const std::string& exportPath)
 
 std::string withSectionRecord(std::string exportText, const Editor& editor)
 {
-    if (exportText.empty() || editor.section == editor.sectionAtStart)
+    return withSectionRecord(std::move(exportText), editor, editor.section);
+}
+
+std::string withSectionRecord(std::string exportText, const Editor& editor, const Section& section)
+{
+    if (exportText.empty() || section == editor.sectionAtStart)
         return exportText;
-    std::string json = buildSectionJson(editor.section, {}, editor.services.windowsPaths);
+    std::string json = buildSectionJson(section, {}, editor.services.windowsPaths);
     // One record: the JSON on one line.
     for (char& c : json)
         if (c == '\n')

@@ -29,6 +29,8 @@ SectionRead readSectionBeside(Editor& editor, const std::string& exportPath);
 // when the section is not the one the program started with, so that the
 // journal of a drawing without one is its export text alone.
 std::string withSectionRecord(std::string exportText, const Editor& editor);
+// The same with the section given in place of the editor's.
+std::string withSectionRecord(std::string exportText, const Editor& editor, const Section& section);
 // A journal's text parted again; a text without the record is all export text.
 struct JournalParts {
     std::string_view exportText;

@@ -9,6 +9,7 @@
 #include "shell/drawing_files.h"
 #include "shell/event_boundary.h"
 #include "shell/journal_steps.h"
+#include "shell/precise_editing.h"
 #include "shell/program_end.h"
 #include "shell/undo_commands.h"
 
@@ -354,6 +355,21 @@ TEST_F(Journal, EndKeepsTheJournalOnlyOfADrawingWithChangesNotWritten)
          },
          true},
         {"opened from a file", [this] { event([&] { OpenDrawing(editor, "/a.csv", exportOf({Line1})); }); }, false},
+        // Snapping is how the user works, not work to lose.
+        {"snapping turned on", [this] { press(ToggleSnapping); }, false},
+        {"written, then snapping turned on",
+         [this] {
+             addLine(Line1);
+             press(WriteWithoutEnding);
+             press(ToggleSnapping);
+         },
+         false},
+        {"snapping on, then a line drawn",
+         [this] {
+             press(ToggleSnapping);
+             addLine(Line1);
+         },
+         true},
         {"a write that failed",
          [this] {
              addLine(Line1);
