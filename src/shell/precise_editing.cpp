@@ -20,6 +20,7 @@ namespace {
 // Magenta: apart from the black and silver lines and the red reference crosses.
 constexpr Long SnapMarkColor = 0x00FF00FF;
 constexpr Integer SnapMarkHalf = 6;
+constexpr const char* NothingToPlace = "A position can be typed while adding a line or with a vertex picked up";
 
 // The line a click would add to or move a vertex of: never a target of its own snapping.
 std::optional<Integer> placingLine(const Editor& editor)
@@ -146,8 +147,8 @@ void NudgeDownFar(Editor& editor) { nudge(editor, 0, 10); }
 
 void TypePositionPressed(Editor& editor)
 {
-    if (!editor.modes.AddingLine && !editor.modes.DraggingPoint) {
-        editor.controls.ConcludingInfo = "A position can be typed while adding a line or with a vertex picked up";
+    if (!placingLine(editor)) {
+        editor.controls.ConcludingInfo = NothingToPlace;
         return;
     }
     const Frame& f = editor.section.frame;
@@ -170,8 +171,8 @@ void TypePositionPressed(Editor& editor)
 bool typePosition(Editor& editor, const std::string& lateral, const std::string& elevation)
 {
     ControlState& c = editor.controls;
-    if (!editor.modes.AddingLine && !editor.modes.DraggingPoint) {
-        c.UserMustSee = "A position can be typed while adding a line or with a vertex picked up";
+    if (!placingLine(editor)) {
+        c.UserMustSee = NothingToPlace;
         return false;
     }
     const std::optional<double> x = typedFeet(lateral);
