@@ -4,6 +4,7 @@
 #include "qt/bound_control.h"
 #include "qt/front.h"
 #include "qt/platform_services.h"
+#include "shell/command_table.h"
 #include "shell/control_table.h"
 #include "shell/precise_editing.h"
 #include "shell/section_commands.h"
@@ -127,21 +128,21 @@ public:
                 throw BadLine{"cannot write " + words[2]};
         } else if (command == "picture") {
             expectArgs(words, 1, 1);
-            front_->perform([&](vrex::Editor& editor) { vrex::OpenPicture(editor, words[1]); });
+            give(vrex::Command::OpenPicture, [&](vrex::Editor& editor) { vrex::OpenPicture(editor, words[1]); });
         } else if (command == "frame") {
             expectArgs(words, 4, 4);
             // The words go to the program as typed, so that it refuses them as it refuses the dialog's.
             const std::array<std::string, 4> texts{words[1], words[2], words[3], words[4]};
-            front_->perform([&](vrex::Editor& editor) { vrex::setFrameFromEdgeTexts(editor, texts); });
+            give(vrex::Command::SetFrame, [&](vrex::Editor& editor) { vrex::setFrameFromEdgeTexts(editor, texts); });
         } else if (command == "calibrate") {
             expectArgs(words, 12, 12);
             std::array<vrex::ReferencePoint, 4> points;
             for (std::size_t i = 0; i < 4; ++i)
                 points[i] = {number(words[3 * i + 1]), number(words[3 * i + 2]), number(words[3 * i + 3])};
-            front_->perform([&](vrex::Editor& editor) { vrex::setFrameFromReferences(editor, points); });
+            give(vrex::Command::SetFrame, [&](vrex::Editor& editor) { vrex::setFrameFromReferences(editor, points); });
         } else if (command == "export-feet") {
             expectArgs(words, 1, 1);
-            front_->perform([&](vrex::Editor& editor) { vrex::exportFeet(editor, words[1]); });
+            give(vrex::Command::ExportFeet, [&](vrex::Editor& editor) { vrex::exportFeet(editor, words[1]); });
         } else if (command == "section") {
             expectArgs(words, 0, 0);
             printSection();
@@ -150,11 +151,11 @@ public:
             if (words[1] != "on" && words[1] != "off")
                 throw BadLine{"snap takes on or off"};
             const bool on = words[1] == "on";
-            front_->perform([&](vrex::Editor& editor) { vrex::SetSnapping(editor, on); });
+            give(vrex::Command::ToggleSnapping, [&](vrex::Editor& editor) { vrex::SetSnapping(editor, on); });
         } else if (command == "type-position") {
             expectArgs(words, 2, 2);
             // As typed in the dialog, so that the program refuses them as it refuses the dialog's.
-            front_->perform([&](vrex::Editor& editor) { vrex::typePosition(editor, words[1], words[2]); });
+            give(vrex::Command::TypePosition, [&](vrex::Editor& editor) { vrex::typePosition(editor, words[1], words[2]); });
         } else {
             throw BadLine{"unknown command " + command};
         }
@@ -207,6 +208,14 @@ private:
         if (b != Qt::LeftButton && b != Qt::RightButton && b != Qt::MiddleButton)
             throw BadLine{"not one button: " + word};
         return static_cast<Qt::MouseButton>(b);
+    }
+
+    // A command given as its dialog's answer: under the command's own rule,
+    // as the key or the menu would give it.
+    template <typename Body>
+    void give(vrex::Command command, Body&& body)
+    {
+        front_->perform([&](vrex::Editor& editor) { vrex::runCommand(editor, command, [&] { body(editor); }); });
     }
 
     static QKeySequence keySequence(const std::string& word)

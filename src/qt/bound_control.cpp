@@ -14,7 +14,7 @@ BoundControl bindControl(QWidget* window, const vrex::ControlBinding& row)
     if (!widget)
         throw std::logic_error(where);
     BoundControl bound{&row, nullptr, nullptr};
-    if (row.button || row.click) {
+    if (row.button || commandClickedBy(row.control)) {
         bound.button = qobject_cast<QAbstractButton*>(widget);
         if (!bound.button)
             throw std::logic_error(where + " button");

@@ -37,8 +37,8 @@ ControlMirror::ControlMirror(WindowRegistry& windows)
 {
     for (const ControlBinding& row : controlTable()) {
         const BoundControl bound = bindControl(windows.window(row.window), row);
-        if (!row.toolTip.empty())
-            bound.button->setToolTip(qs(row.toolTip));
+        if (const std::string tip = controlToolTip(row); !tip.empty())
+            bound.button->setToolTip(qs(tip));
         bound_.push_back(bound);
     }
 }

@@ -88,10 +88,10 @@ Front::Front(vrex::Services services)
     canvas_->onLeave = [this] { run([&] { PointerLeftCanvas(*editor_); }); };
     controls_ = std::make_unique<ControlMirror>(windows_);
     for (const BoundControl& bound : controls_->bound())
-        if (const Handler handler = bound.row->click)
+        if (const std::optional<Command> command = commandClickedBy(bound.row->control))
             connect(bound.button, &QAbstractButton::clicked, this,
-                    [this, handler] { run([&] { handler(*editor_); }); });
-    wireKeys(windows_, *controls_, this, [this](Handler handler) { run([&] { handler(*editor_); }); });
+                    [this, command] { run([&] { runCommand(*editor_, *command); }); });
+    wireKeys(windows_, *controls_, this, [this](Command command) { run([&] { runCommand(*editor_, command); }); });
 }
 
 Front::~Front() = default;
@@ -106,7 +106,8 @@ void Front::start()
 
 void Front::open(const std::string& path)
 {
-    run([&] { OpenDrawingFile(*editor_, path); });
+    // As Ctrl+O's answer: one change that Undo takes back.
+    run([&] { runCommand(*editor_, Command::Open, [&] { OpenDrawingFile(*editor_, path); }); });
 }
 
 void Front::perform(const std::function<void(vrex::Editor&)>& operation)

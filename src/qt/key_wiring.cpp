@@ -1,7 +1,5 @@
 #include "qt/key_wiring.h"
 
-#include "forms/key_bindings.h"
-
 #include <QKeySequence>
 #include <QList>
 #include <QShortcut>
@@ -37,21 +35,27 @@ QShortcut* windowShortcut(QWidget* window, std::span<const std::string_view> key
 } // namespace
 
 void wireKeys(WindowRegistry& windows, const ControlMirror& controls, QObject* context,
-              const std::function<void(Handler)>& runHandler)
+              const std::function<void(Command)>& runCommand)
 {
-    for (const KeyBinding& row : keyTable()) {
-        QWidget* window = windows.window(row.window);
-        if (!window)
-            throw std::logic_error("no window " + std::string(row.window) + " for its keys");
-        QShortcut* shortcut = windowShortcut(window, row.keys);
-        if (row.command == KeyCommand::ClickButton) {
-            // A held key is one click, as a held mouse button is; click()
-            // does nothing while the button is disabled.
-            shortcut->setAutoRepeat(false);
-            QObject::connect(shortcut, &QShortcut::activated, controls.button(row.button), &QAbstractButton::click);
-        } else {
-            const Handler handler = keyCommandHandler(row.command);
-            QObject::connect(shortcut, &QShortcut::activated, context, [runHandler, handler] { runHandler(handler); });
+    for (const CommandRow& row : commandTable()) {
+        if (row.keys.empty())
+            continue;
+        for (std::string_view name : row.windows) {
+            QWidget* window = windows.window(name);
+            if (!window)
+                throw std::logic_error("no window " + std::string(name) + " for its keys");
+            QShortcut* shortcut = windowShortcut(window, row.keys);
+            if (row.rule.when == RunsWhen::ButtonEnabled) {
+                // A held key is one click, as a held mouse button is; click()
+                // does nothing while the button is disabled.
+                shortcut->setAutoRepeat(false);
+                QObject::connect(shortcut, &QShortcut::activated, controls.button(row.button),
+                                 &QAbstractButton::click);
+            } else {
+                const Command command = row.command;
+                QObject::connect(shortcut, &QShortcut::activated, context,
+                                 [runCommand, command] { runCommand(command); });
+            }
         }
     }
 }

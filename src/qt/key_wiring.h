@@ -1,10 +1,10 @@
 #pragma once
-// The key table's keys as shortcuts of their windows: a button's keys click
-// it, a command's keys run its handler.
+// The command table's keys as shortcuts of their windows: a command button's
+// keys click it, any other command's keys run it.
 
 #include "qt/control_mirror.h"
 #include "qt/window_registry.h"
-#include "shell/control_table.h"
+#include "shell/command_table.h"
 
 #include <QObject>
 
@@ -12,8 +12,8 @@
 
 namespace vrex::qt {
 
-// runHandler: how the front runs a core handler as one event.
+// runCommand: how the front runs a command as one event.
 void wireKeys(WindowRegistry& windows, const ControlMirror& controls, QObject* context,
-              const std::function<void(vrex::Handler)>& runHandler);
+              const std::function<void(vrex::Command)>& runCommand);
 
 } // namespace vrex::qt

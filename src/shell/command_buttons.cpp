@@ -3,8 +3,6 @@
 #include "model/line_edit.h"
 #include "shell/limit_messages.h"
 #include "shell/redraw.h"
-#include "shell/section_commands.h"
-#include "shell/undo_commands.h"
 #include "state/editor.h"
 
 namespace vrex {
@@ -23,8 +21,6 @@ void setButton(ButtonState& button, bool enabled, const char* caption)
 
 void ResetCommandState(Editor& editor)
 {
-    // A finished line or a drag cut short is one change; a cancelled line left nothing to keep.
-    closeCommandChange(editor);
     ModeFlags& m = editor.modes;
     ClearResultFlags(editor);
     m.ReadyForCommand = true;
@@ -122,7 +118,6 @@ void Button1Pressed(Editor& editor)
     if (!editor.modes.ReadyForCommand)
         return;
     editor.modes.ReadyForCommand = false;
-    openCommandChange(editor);
     BeginAddingLine(editor);
     if (NewLine(editor.store) == NewLineOutcome::TableFull) {
         ResetCommandState(editor);
@@ -159,10 +154,22 @@ void Button4Pressed(Editor& editor)
 {
     if (!editor.modes.EditOrDeletePending)
         return;
-    openCommandChange(editor); // closed by the command reset below
     DeleteSelectedLine(editor.store, editor.pointEdit);
     RedrawAfterClick(editor); // still with the selecting flags set
     FinishDeletingLine(editor);
+}
+
+void endFrameClicks(Editor& editor)
+{
+    editor.frameClicks = {};
+    ResetCommandState(editor);
+    RedrawAfterClick(editor);
+}
+
+void cancelFrameClicks(Editor& editor)
+{
+    endFrameClicks(editor);
+    editor.controls.ConcludingInfo = "The section's feet are as they were";
 }
 
 void CancelPressed(Editor& editor)

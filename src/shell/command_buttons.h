@@ -21,4 +21,9 @@ void BeginPointEditing(Editor& editor);
 void FinishAddingLine(Editor& editor);
 void FinishDeletingLine(Editor& editor);
 
+// The four reference clicks of the frame end, the command buttons back as
+// they rest; cancelled, the status line says the feet are as they were.
+void endFrameClicks(Editor& editor);
+void cancelFrameClicks(Editor& editor);
+
 } // namespace vrex

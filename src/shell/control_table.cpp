@@ -1,15 +1,6 @@
 #include "shell/control_table.h"
 
-#include "shell/command_buttons.h"
-#include "shell/command_line.h"
-#include "shell/command_menu.h"
-#include "shell/drawing_files.h"
-#include "shell/journal_steps.h"
-#include "shell/precise_editing.h"
 #include "shell/program_end.h"
-#include "shell/section_commands.h"
-#include "shell/undo_commands.h"
-#include "shell/view_commands.h"
 
 namespace vrex {
 
@@ -20,31 +11,11 @@ std::span<const ControlBinding> controlTable()
     static constexpr ControlBinding table[] = {
         {.window = MainWindow, .control = PromptLabel, .text = &ControlState::UserMustSee, .role = Message},
         {.window = MainWindow, .control = StatusLabel, .text = &ControlState::ConcludingInfo, .role = Message},
-        {.window = MainWindow,
-         .control = Button1,
-         .button = &ControlState::Button1,
-         .toolTip = "Key: 1",
-         .click = &Button1Pressed},
-        {.window = MainWindow,
-         .control = Button2,
-         .button = &ControlState::Button2,
-         .toolTip = "Key: 2",
-         .click = &Button2Pressed},
-        {.window = MainWindow,
-         .control = Button3,
-         .button = &ControlState::Button3,
-         .toolTip = "Keys: 3, Return or Enter",
-         .click = &Button3Pressed},
-        {.window = MainWindow,
-         .control = Button4,
-         .button = &ControlState::Button4,
-         .toolTip = "Keys: 4 or Delete",
-         .click = &Button4Pressed},
-        {.window = MainWindow,
-         .control = CancelButton,
-         .button = &ControlState::Cancel,
-         .toolTip = "Key: Esc",
-         .click = &CancelPressed},
+        {.window = MainWindow, .control = Button1, .button = &ControlState::Button1},
+        {.window = MainWindow, .control = Button2, .button = &ControlState::Button2},
+        {.window = MainWindow, .control = Button3, .button = &ControlState::Button3},
+        {.window = MainWindow, .control = Button4, .button = &ControlState::Button4},
+        {.window = MainWindow, .control = CancelButton, .button = &ControlState::Cancel},
         {.window = MainWindow, .control = LeftEdgeLabel, .text = &ControlState::CADleft, .role = EdgeKeepingLeft},
         {.window = MainWindow, .control = RightEdgeLabel, .text = &ControlState::CADright, .role = EdgeKeepingRight},
         {.window = MainWindow, .control = TopEdgeLabel, .text = &ControlState::CADtop, .role = EdgeKeepingRight},
@@ -52,56 +23,33 @@ std::span<const ControlBinding> controlTable()
         {.window = MainWindow, .control = names::Label21, .text = &ControlState::Label21},
         {.window = MainWindow, .control = JournalNotice, .text = &ControlState::JournalNotice, .role = Notice},
         {.window = MainWindow, .control = PointerFeet, .text = &ControlState::PointerFeet, .role = Readout},
-        {.window = MainWindow, .control = ZoomInBoxButton, .click = &ZoomInBoxPressed},
-        {.window = MainWindow, .control = ZoomOutButton, .click = &ZoomOutPressed},
-        {.window = MainWindow,
-         .control = EndButton,
-         .toolTip = "Key: Ctrl+Q. Ends at once without writing; a drawing with changes not written is kept and "
-                    "offered at the next start",
-         .click = &EndPressed},
-        {.window = MainWindow,
-         .control = CommandMenuButton,
-         .toolTip = "Every command with its key; F1 lists the keys",
-         .click = &ShowCommandMenu},
-        {.window = CrossSectionWindow,
-         .control = WriteAndEndButton,
-         .toolTip = "Writes the file and ends; Ctrl+S writes it and goes on",
-         .click = &WriteAndEndPressed},
+        {.window = MainWindow, .control = ZoomInBoxButton},
+        {.window = MainWindow, .control = ZoomOutButton},
+        {.window = MainWindow, .control = EndButton},
+        {.window = MainWindow, .control = CommandMenuButton},
+        {.window = CrossSectionWindow, .control = WriteAndEndButton},
     };
     return table;
 }
 
-Handler keyCommandHandler(KeyCommand command)
+std::string controlToolTip(const ControlBinding& binding)
 {
+    const std::optional<Command> clicked = commandClickedBy(binding.control);
+    if (!clicked)
+        return {};
+    const Command command = *clicked;
+    const std::string keys = keysText(command);
+    const std::string named =
+        keys.empty() ? std::string() : (commandRow(command).keys.size() > 1 ? "Keys: " : "Key: ") + keys;
     switch (command) {
-    case KeyCommand::ClickButton: return nullptr;
-    case KeyCommand::Undo: return &UndoPressed;
-    case KeyCommand::Redo: return &RedoPressed;
-    case KeyCommand::WriteWithoutEnding: return &WriteWithoutEnding;
-    case KeyCommand::Open: return &OpenPressed;
-    case KeyCommand::BringBack: return &BringBackLeftover;
-    case KeyCommand::DropLeftover: return &DropLeftover;
-    case KeyCommand::Quit: return &EndPressed;
-    case KeyCommand::About: return &AboutPressed;
-    case KeyCommand::OpenPicture: return &OpenPicturePressed;
-    case KeyCommand::StepWash: return &StepWash;
-    case KeyCommand::RemovePicture: return &RemovePicture;
-    case KeyCommand::SetFrame: return &SetFramePressed;
-    case KeyCommand::ExportFeet: return &ExportFeetPressed;
-    case KeyCommand::CopyFeet: return &CopyFeetPressed;
-    case KeyCommand::ShowKeys: return &ShowKeys;
-    case KeyCommand::ToggleSnapping: return &ToggleSnapping;
-    case KeyCommand::TypePosition: return &TypePositionPressed;
-    case KeyCommand::NudgeLeft: return &NudgeLeft;
-    case KeyCommand::NudgeRight: return &NudgeRight;
-    case KeyCommand::NudgeUp: return &NudgeUp;
-    case KeyCommand::NudgeDown: return &NudgeDown;
-    case KeyCommand::NudgeLeftFar: return &NudgeLeftFar;
-    case KeyCommand::NudgeRightFar: return &NudgeRightFar;
-    case KeyCommand::NudgeUpFar: return &NudgeUpFar;
-    case KeyCommand::NudgeDownFar: return &NudgeDownFar;
+    case Command::Quit:
+        return named + ". Ends at once without writing; a drawing with changes not written is kept and offered at "
+                       "the next start";
+    case Command::CommandMenu: return "Every command with its key; " + keysText(Command::ShowKeys) + " lists the keys";
+    case Command::WriteAndEnd:
+        return "Writes the file and ends; " + keysText(Command::WriteWithoutEnding) + " writes it and goes on";
+    default: return named;
     }
-    return nullptr;
 }
 
 Handler closeRequestHandler(std::string_view window)

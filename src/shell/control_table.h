@@ -1,14 +1,14 @@
 #pragma once
 // The one table of the controls the core drives: each control's window and
-// name, its place in the control state, how it shows a text, its tooltip and
-// its click handler; and the handler of each key that has no button. The Qt
-// front wires and mirrors the widgets from it; the scripted driver reads them
-// by it.
+// name, its place in the control state, how it shows a text, and its tooltip:
+// the keys of the command its click gives, from the command table. The Qt front wires and
+// mirrors the widgets from it; the scripted driver reads them by it.
 
 #include "forms/control_names.h"
-#include "forms/key_bindings.h"
+#include "shell/command_table.h"
 #include "state/control_state.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,8 +16,6 @@
 namespace vrex {
 
 struct Editor;
-
-using Handler = void (*)(Editor&);
 
 // How a label shows the text the core gives it.
 enum class LabelRole {
@@ -43,16 +41,15 @@ struct ControlBinding {
     ButtonState ControlState::*button = nullptr;
     std::string ControlState::*text = nullptr;
     LabelRole role = LabelRole::Plain;
-    std::string_view toolTip{};
-    Handler click = nullptr;
 };
 
 // The main window's mirrored controls come first, in the order the driver's
 // dump prints them; then the controls that only have a click.
 std::span<const ControlBinding> controlTable();
 
-// The handler a key without a button runs; nothing for ClickButton.
-Handler keyCommandHandler(KeyCommand command);
+// The tooltip of a control with a click: its keys, and what else a user
+// should know before pressing it. Empty for the others.
+std::string controlToolTip(const ControlBinding& binding);
 
 // What a window manager's close request on a window does: a handler for the
 // windows that refuse to close (the request is refused and the handler runs),

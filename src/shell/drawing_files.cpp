@@ -4,11 +4,10 @@
 #include "export/cad_import.h"
 #include "export/section_file.h"
 #include "shell/command_buttons.h"
-#include "shell/journal_steps.h"
 #include "shell/redraw.h"
 #include "shell/section_commands.h"
 #include "shell/section_files.h"
-#include "shell/undo_commands.h"
+#include "shell/written_state.h"
 #include "state/editor.h"
 
 #include <utility>
@@ -63,17 +62,12 @@ void WriteWithoutEnding(Editor& editor)
         editor.controls.ConcludingInfo = WrittenToMessage + *path;
 }
 
-bool editorIdle(const Editor& editor)
-{
-    return editor.modes.ReadyForCommand && !editor.history.changeOpen() && !editor.frameClicks.active;
-}
-
 void ReplaceDrawing(Editor& editor, PolylineStore drawing, std::optional<Section> section)
 {
-    if (!editorIdle(editor))
-        return;
     const bool newFrame = section.has_value();
-    replaceDrawingAsOneChange(editor, std::move(drawing), std::move(section));
+    editor.store = std::move(drawing);
+    if (section)
+        editor.section = std::move(*section);
     if (newFrame)
         showFrameOnEdges(editor);
     // The command reset enables "Modify a Line" for the lines read and
@@ -89,8 +83,6 @@ std::string refusalText(const ImportRefusal& refusal)
 
 bool OpenDrawing(Editor& editor, const std::string& path, std::string_view text, std::optional<Section> section)
 {
-    if (!editorIdle(editor))
-        return false;
     std::variant<PolylineStore, ImportRefusal> read = readCadExportText(text);
     if (const auto* refusal = std::get_if<ImportRefusal>(&read)) {
         refuseOpening(editor, path, refusalText(*refusal));
@@ -104,8 +96,6 @@ bool OpenDrawing(Editor& editor, const std::string& path, std::string_view text,
 
 bool OpenDrawingFile(Editor& editor, const std::string& path)
 {
-    if (!editorIdle(editor))
-        return false;
     const FileStart file = editor.services.readFileStart(path, MaxCadExportBytes);
     if (!file.bytes) {
         refuseOpening(editor, path, file.failure);
@@ -126,8 +116,6 @@ bool OpenDrawingFile(Editor& editor, const std::string& path)
 
 void OpenPressed(Editor& editor)
 {
-    if (!editorIdle(editor))
-        return;
     const std::string folder = folderOf(cadExportPath(editor.services), editor.services.windowsPaths);
     const std::optional<std::string> path =
         editor.services.chooseFileToOpen(FileQuestion{OpenDialogTitle, folder, OpenDialogFilter});

@@ -21,27 +21,23 @@ std::optional<std::string> writeExportReporting(Editor& editor);
 // status line saying where.
 void WriteWithoutEnding(Editor& editor);
 
-// Opening and bringing back replace the drawing only while the editor is idle:
-// waiting for a command, nothing half done that a new drawing could cut short.
-bool editorIdle(const Editor& editor);
-// The drawing replaced whole as one change that Undo takes back; the editor
-// idle afterwards and the canvas redrawn. Only while idle.
-// With a section, the frame and picture are replaced in the same change.
+// The drawing replaced whole; the editor idle afterwards and the canvas
+// redrawn. With a section, the frame and picture are replaced with it. Run as
+// a command that changes the drawing, so that Undo takes it back as one.
 void ReplaceDrawing(Editor& editor, PolylineStore drawing, std::optional<Section> section = std::nullopt);
 
 // "record N: reason", as a refusal to read a drawing is told.
 std::string refusalText(const ImportRefusal& refusal);
 
 // The export file's text read as the drawing, or refused with the record in
-// the prompt line and the drawing untouched. Only while idle.
+// the prompt line and the drawing untouched.
 bool OpenDrawing(Editor& editor, const std::string& path, std::string_view text,
                  std::optional<Section> section = std::nullopt);
 // Reads the file at path and opens it, with the section file beside it when
-// there is one; a file that cannot be read is refused as a bad one is. Only
-// while idle.
+// there is one; a file that cannot be read is refused as a bad one is.
 bool OpenDrawingFile(Editor& editor, const std::string& path);
 // Ctrl+O: asks for a file, starting in the export file's folder, and opens
-// it. Nothing unless idle.
+// it.
 void OpenPressed(Editor& editor);
 
 inline constexpr const char* WrittenToMessage = "Written to ";

@@ -4,6 +4,7 @@
 #include "export/cad_import.h"
 #include "shell/drawing_files.h"
 #include "shell/section_files.h"
+#include "shell/written_state.h"
 #include "state/editor.h"
 
 #include <utility>
@@ -11,15 +12,6 @@
 namespace vrex {
 
 namespace {
-
-std::string drawingText(const PolylineStore& store)
-{
-    try {
-        return buildCadExportText(store);
-    } catch (const RuntimeFault&) {
-        return {}; // a store the writer cannot walk is not worth a journal
-    }
-}
 
 std::string linesText(int lines) { return std::to_string(lines) + (lines == 1 ? " line" : " lines"); }
 
@@ -85,15 +77,6 @@ void sayFailure(Editor& editor, std::string message)
     editor.controls.ConcludingInfo = message;
     journal.failure = std::move(message);
     showNotice(editor);
-}
-
-// What a write keeps, but for snapping: a setting turned on or off is how
-// the user works, and alone leaves nothing for END to keep.
-std::string workToKeep(const Editor& editor)
-{
-    Section section = editor.section;
-    section.snapping = editor.sectionAtStart.snapping;
-    return withSectionRecord(drawingText(editor.store), editor, section);
 }
 
 } // namespace
@@ -180,14 +163,10 @@ void JournalWriteRecovered(Editor& editor)
     showNotice(editor);
 }
 
-void noteDrawingSaved(Editor& editor) { editor.journal.saved = workToKeep(editor); }
-
-bool unwrittenChanges(const Editor& editor) { return workToKeep(editor) != editor.journal.saved; }
-
 void BringBackLeftover(Editor& editor)
 {
     JournalState& journal = editor.journal;
-    if (journal.offered.empty() || !editorIdle(editor))
+    if (journal.offered.empty())
         return;
     const JournalLeftover leftover = journal.offered.front();
     if (!journal.offeredText) {

@@ -38,10 +38,6 @@ void DropLeftover(Editor& editor);
 void FinishJournal(Editor& editor);
 // The journal written again after a failure: the notice stops saying it.
 void JournalWriteRecovered(Editor& editor);
-// The drawing as it stands is in the export file, or was just opened from
-// one: an end now loses nothing.
-void noteDrawingSaved(Editor& editor);
-bool unwrittenChanges(const Editor& editor);
 
 std::string anotherCopyMessage(const Services& services);
 inline constexpr const char* JournalKeysHint = "Ctrl+R brings it back, Ctrl+D drops it.";

@@ -3,16 +3,14 @@
 #include "model/line_edit.h"
 #include "model/line_search.h"
 #include "model/point_editing.h"
+#include "shell/command_runner.h"
 #include "shell/limit_messages.h"
 #include "shell/point_edit_steps.h"
 #include "shell/precise_editing.h"
 #include "shell/redraw.h"
 #include "shell/section_commands.h"
-#include "shell/undo_commands.h"
 #include "shell/view_commands.h"
 #include "state/editor.h"
-
-#include <utility>
 
 namespace vrex {
 
@@ -59,13 +57,13 @@ void CAD8pic_mousedown(Editor& editor, Integer button, Single x, Single y)
         return;
     editor.controls.ConcludingInfo = "       down   wasMove";
     mouse.MouseState = MouseDown;
-    if (editor.frameClicks.active) {
-        frameClick(editor, x, y);
-        return;
-    }
-    ClickChange change = beforeClick(editor);
-    DispatchCanvasClick(editor);
-    afterClick(editor, std::move(change));
+    // Whatever the press alters is one change, or begins or ends one.
+    runAsEdit(editor, [&] {
+        if (editor.frameClicks.active)
+            frameClick(editor, x, y);
+        else
+            DispatchCanvasClick(editor);
+    });
 }
 
 void CAD8pic_mouseup(Editor& editor, Integer /*button*/, Single x, Single y)

@@ -6,7 +6,6 @@
 #include "shell/point_edit_steps.h"
 #include "shell/redraw.h"
 #include "shell/section_commands.h"
-#include "shell/undo_commands.h"
 #include "state/editor.h"
 
 #include <algorithm>
@@ -20,7 +19,6 @@ namespace {
 // Magenta: apart from the black and silver lines and the red reference crosses.
 constexpr Long SnapMarkColor = 0x00FF00FF;
 constexpr Integer SnapMarkHalf = 6;
-constexpr const char* NothingToPlace = "A position can be typed while adding a line or with a vertex picked up";
 
 // The line a click would add to or move a vertex of: never a target of its own snapping.
 std::optional<Integer> placingLine(const Editor& editor)
@@ -56,8 +54,6 @@ Integer stepWithin(Integer from, int step, double size)
 
 void nudge(Editor& editor, int dx, int dy)
 {
-    if (!editor.modes.DraggingPoint)
-        return;
     PointEditState& drag = editor.pointEdit;
     PolylineStore& store = editor.store;
     if (!namesVertex(store, drag.DragLine, drag.DragPoint))
@@ -147,10 +143,6 @@ void NudgeDownFar(Editor& editor) { nudge(editor, 0, 10); }
 
 void TypePositionPressed(Editor& editor)
 {
-    if (!placingLine(editor)) {
-        editor.controls.ConcludingInfo = NothingToPlace;
-        return;
-    }
     const Frame& f = editor.section.frame;
     Vertex start = editor.mouse.OnCanvas;
     if (editor.modes.DraggingPoint && namesVertex(editor.store, editor.pointEdit.DragLine, editor.pointEdit.DragPoint))
@@ -171,10 +163,6 @@ void TypePositionPressed(Editor& editor)
 bool typePosition(Editor& editor, const std::string& lateral, const std::string& elevation)
 {
     ControlState& c = editor.controls;
-    if (!placingLine(editor)) {
-        c.UserMustSee = NothingToPlace;
-        return false;
-    }
     const std::optional<double> x = typedFeet(lateral);
     const std::optional<double> y = typedFeet(elevation);
     if (!x || !y) {
@@ -194,13 +182,11 @@ bool typePosition(Editor& editor, const std::string& lateral, const std::string&
     }
     const Vertex at = insideCanvas(editor, std::lround(px), std::lround(py));
 
-    ClickChange change = beforeClick(editor);
     bool placed = true;
     if (editor.modes.AddingLine)
         placed = AddLineVertex(editor, at);
     else
         dropVertexAt(editor, at);
-    afterClick(editor, std::move(change));
     RedrawAfterClick(editor);
     if (!placed)
         return false;

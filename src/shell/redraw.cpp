@@ -1,8 +1,6 @@
 #include "shell/redraw.h"
 
 #include "plotting/scene.h"
-#include "shell/precise_editing.h"
-#include "shell/section_commands.h"
 #include "state/editor.h"
 
 namespace vrex {
@@ -10,9 +8,8 @@ namespace vrex {
 void RedrawAfterClick(Editor& editor)
 {
     BuildScene(editor.scene, editor.store, editor.palette, editor.modes.SelectMode);
-    addReferenceMarks(editor);
-    addSnapMark(editor);
-    showBackdrop(editor);
+    for (void (*step)(Editor&) : editor.beforeEachPass)
+        step(editor);
     DrawScene(editor.scene, editor.markerUnits, *editor.canvas);
 }
 

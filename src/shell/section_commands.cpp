@@ -8,7 +8,6 @@
 #include "shell/command_buttons.h"
 #include "shell/drawing_files.h"
 #include "shell/redraw.h"
-#include "shell/undo_commands.h"
 #include "shell/view_commands.h"
 #include "state/editor.h"
 
@@ -96,13 +95,6 @@ std::string pictureFaultText(const Canvas::PictureRead& read)
     return text;
 }
 
-void endFrameClicks(Editor& editor)
-{
-    editor.frameClicks = {};
-    ResetCommandState(editor);
-    RedrawAfterClick(editor);
-}
-
 void beginFrameClicks(Editor& editor)
 {
     editor.frameClicks = {};
@@ -185,7 +177,7 @@ bool setFrame(Editor& editor, const Frame& frame)
     }
     Section section = editor.section;
     section.frame = frame;
-    changeSectionAsOneChange(editor, std::move(section));
+    editor.section = std::move(section);
     showFrameOnEdges(editor);
     editor.controls.ConcludingInfo = "The section's feet are set";
     return true;
@@ -240,8 +232,6 @@ bool setFrameFromReferences(Editor& editor, const std::array<ReferencePoint, 4>&
 
 void SetFramePressed(Editor& editor)
 {
-    if (!editorIdle(editor) || editor.frameClicks.active)
-        return;
     const Frame& f = editor.section.frame;
     const std::optional<FormAnswer> answer = editor.services.askForm(FormQuestion{
         FrameDialogTitle,
@@ -311,12 +301,6 @@ void frameClick(Editor& editor, double x, double y)
     setFrameFromReferences(editor, points);
 }
 
-void cancelFrameClicks(Editor& editor)
-{
-    endFrameClicks(editor);
-    editor.controls.ConcludingInfo = "The section's feet are as they were";
-}
-
 void showBackdrop(Editor& editor)
 {
     const Section& s = editor.section;
@@ -357,8 +341,6 @@ void PointerLeftCanvas(Editor& editor) { editor.controls.PointerFeet.clear(); }
 
 bool OpenPicture(Editor& editor, const std::string& path)
 {
-    if (!editorIdle(editor) || editor.frameClicks.active)
-        return false;
     const auto refuse = [&](const std::string& reason) {
         editor.controls.UserMustSee = "Could not open the picture " + path + ": " + reason;
         return false;
@@ -377,7 +359,7 @@ bool OpenPicture(Editor& editor, const std::string& path)
     section.picture = SectionPicture{path, loaded.width, loaded.height};
     if (section.wash == Wash::Hidden)
         section.wash = Wash::Washed; // a picture just opened is meant to be seen
-    changeSectionAsOneChange(editor, std::move(section));
+    editor.section = std::move(section);
     editor.controls.ConcludingInfo = "Opened the picture " + path;
     RedrawAfterClick(editor);
     return true;
@@ -385,8 +367,6 @@ bool OpenPicture(Editor& editor, const std::string& path)
 
 void OpenPicturePressed(Editor& editor)
 {
-    if (!editorIdle(editor) || editor.frameClicks.active)
-        return;
     const Services& s = editor.services;
     std::string folder = folderOfPath(cadExportPath(s), s.windowsPaths);
     if (editor.section.picture)
@@ -404,16 +384,16 @@ void StepWash(Editor& editor)
     }
     Section section = editor.section;
     section.wash = section.wash == Wash::Washed ? Wash::Full : section.wash == Wash::Full ? Wash::Hidden : Wash::Washed;
-    changeSectionAsOneChange(editor, std::move(section));
+    editor.section = std::move(section);
     editor.controls.ConcludingInfo = std::string("Picture ") + std::string(washName(editor.section.wash));
     RedrawAfterClick(editor);
 }
 
 void RemovePicture(Editor& editor)
 {
-    if (!editor.section.picture || editor.frameClicks.active)
+    if (!editor.section.picture)
         return;
-    changeSectionAsOneChange(editor, Section{std::nullopt, editor.section.wash, editor.section.frame});
+    editor.section = Section{std::nullopt, editor.section.wash, editor.section.frame};
     editor.controls.ConcludingInfo = "Removed the picture";
     RedrawAfterClick(editor);
 }

@@ -47,8 +47,6 @@ void showFrameOnEdges(Editor& editor);
 void SetFramePressed(Editor& editor); // Ctrl+K
 // A canvas press while the reference clicks last.
 void frameClick(Editor& editor, double x, double y);
-// Cancel or Esc while the reference clicks last.
-void cancelFrameClicks(Editor& editor);
 
 // The pointer's feet beside the canvas, to the precision one pixel resolves.
 void showPointerFeet(Editor& editor, double x, double y);

@@ -4,6 +4,7 @@
 #include "plotting/define_palette.h"
 #include "plotting/view.h"
 #include "shell/command_buttons.h"
+#include "shell/precise_editing.h"
 #include "shell/section_commands.h"
 #include "shell/view_commands.h"
 #include "state/editor.h"
@@ -16,6 +17,7 @@ void StartUpSequence(Editor& editor)
 {
     if (SetUpView(editor.view, editor.canvas->ScaleArea()))
         showEdgeLabels(editor);
+    editor.beforeEachPass = {&addReferenceMarks, &addSnapMark, &showBackdrop};
     DefinePalette(editor.palette);
     InitialiseEditorState(editor);
     ResetCommandState(editor);

@@ -6,8 +6,6 @@
 #include "shell/section_commands.h"
 #include "state/editor.h"
 
-#include <utility>
-
 namespace vrex {
 
 namespace {
@@ -107,63 +105,6 @@ void RedoPressed(Editor& editor)
         return;
     }
     finishStep(editor, m.PointEditing || m.DraggingPoint, RedoneMessage, frameBefore);
-}
-
-ClickChange beforeClick(const Editor& editor)
-{
-    ClickChange click;
-    const PolylineStore& store = editor.store;
-    if (editor.modes.AddingLine) {
-        click.adding = true;
-        if (store.CadLineCount >= 1)
-            click.addingVertices = store.CadLines[store.CadLineCount].PointCount;
-    } else if (!editor.history.changeOpen()) {
-        click.before = takeSnapshot(store, editor.section);
-    }
-    return click;
-}
-
-void afterClick(Editor& editor, ClickChange click)
-{
-    UndoHistory& history = editor.history;
-    const PolylineStore& store = editor.store;
-    if (click.adding) {
-        if (store.CadLineCount >= 1 && store.CadLines[store.CadLineCount].PointCount > click.addingVertices)
-            history.forgetUndoneVertices();
-        return;
-    }
-    if (!click.before) {
-        // A drag was going on: its drop ends the change.
-        if (!editor.modes.DraggingPoint)
-            history.closeChange(store, editor.section);
-        return;
-    }
-    if (editor.modes.DraggingPoint) {
-        history.openChange(store, editor.section, std::move(*click.before));
-        history.forgetRedo();
-        return;
-    }
-    history.record(std::move(*click.before), store, editor.section);
-}
-
-void openCommandChange(Editor& editor) { editor.history.openChange(editor.store, editor.section); }
-
-void closeCommandChange(Editor& editor) { editor.history.closeChange(editor.store, editor.section); }
-
-void replaceDrawingAsOneChange(Editor& editor, PolylineStore drawing, std::optional<Section> section)
-{
-    DrawingSnapshot before = takeSnapshot(editor.store, editor.section);
-    editor.store = std::move(drawing);
-    if (section)
-        editor.section = std::move(*section);
-    editor.history.record(std::move(before), editor.store, editor.section);
-}
-
-void changeSectionAsOneChange(Editor& editor, Section section)
-{
-    DrawingSnapshot before = takeSnapshot(editor.store, editor.section);
-    editor.section = std::move(section);
-    editor.history.record(std::move(before), editor.store, editor.section);
 }
 
 } // namespace vrex

@@ -20,6 +20,7 @@
 #include "state/zoom_state.h"
 
 #include <utility>
+#include <vector>
 
 namespace vrex {
 
@@ -52,6 +53,12 @@ struct Editor {
 
     Canvas* canvas = nullptr;
     Services services;
+
+    // What features add over the scene or hand the canvas before each pass
+    // (the reference crosses, the snap mark, the picture's backdrop), in the
+    // order they run; set at start-up, walked by the redraw, which knows
+    // none of them.
+    std::vector<void (*)(Editor&)> beforeEachPass;
 };
 
 } // namespace vrex

@@ -2,7 +2,6 @@
 // looked up by name must be the only one of that name, every position must
 // land on a whole pixel, and nothing built on the main window may be hidden.
 
-#include "forms/key_bindings.h"
 #include "forms/layout.h"
 
 #include <gtest/gtest.h>
@@ -35,29 +34,6 @@ TEST(WindowLayouts, EveryPositionAndSizeIsAWholeNumberOfPixels)
         EXPECT_TRUE(whole(layout->left) && whole(layout->top) && whole(layout->width) && whole(layout->height));
         for (const ControlLayout& c : layout->controls)
             EXPECT_TRUE(whole(c.left) && whole(c.top) && whole(c.width) && whole(c.height)) << c.name;
-    }
-}
-
-// A key whose window or button the tables lack would be dead: the program
-// finds both by these names.
-TEST(WindowLayouts, EveryWindowAndButtonTheKeysNameIsLaidOut)
-{
-    const auto layoutNamed = [](std::string_view name) -> const WindowLayout* {
-        for (const WindowLayout* layout : allWindowLayouts())
-            if (layout->name == name)
-                return layout;
-        return nullptr;
-    };
-    for (const KeyBinding& row : keyTable()) {
-        const WindowLayout* window = layoutNamed(row.window);
-        ASSERT_NE(window, nullptr) << row.window;
-        if (row.command != KeyCommand::ClickButton)
-            continue;
-        const auto& controls = window->controls;
-        const auto button = std::find_if(controls.begin(), controls.end(),
-                                         [&](const ControlLayout& c) { return c.name == row.button; });
-        ASSERT_NE(button, controls.end()) << row.button << " in " << row.window;
-        EXPECT_EQ(button->kind, ControlKind::CommandButton) << row.button;
     }
 }
 

@@ -104,14 +104,15 @@ void editOrDelete(StartedFront& s)
     s.click("Button2_SelectAssignUnassignYes_8cbn");
 }
 
-// A click on each row's enabled widget leaves the core as a direct call of the
-// row's handler does, from states in which the handlers differ.
+// A click on each row's enabled widget leaves the core as running its command
+// does, from states in which the handlers differ.
 TEST(ControlTable, EveryClickRowRunsItsHandler)
 {
     const std::pair<const char*, std::function<void(StartedFront&)>> states[] = {
         {"idle with a line", idleWithALine}, {"adding a line", addingALine}, {"edit or delete", editOrDelete}};
     for (const ControlBinding& row : controlTable()) {
-        if (!row.click)
+        const std::optional<Command> command = commandClickedBy(row.control);
+        if (!command)
             continue;
         int clicked = 0;
         for (const auto& [stateName, reach] : states) {
@@ -125,7 +126,7 @@ TEST(ControlTable, EveryClickRowRunsItsHandler)
                 continue; // a disabled control ignores the click
             ++clicked;
             QTest::mouseClick(button, Qt::LeftButton);
-            row.click(byCall.front->editor());
+            runCommand(byCall.front->editor(), *command);
 
             const Editor& a = byClick.front->editor();
             const Editor& b = byCall.front->editor();

@@ -8,6 +8,7 @@
 #include "export/cad_export.h"
 #include "export/cad_import.h"
 #include "model/store_invariants.h"
+#include "shell/command_table.h"
 #include "shell/drawing_files.h"
 #include "shell/program_end.h"
 #include "shell/undo_commands.h"
@@ -86,15 +87,15 @@ TEST_F(DrawingFiles, WriteWithoutEndingWritesWhatWriteAndEndWritesAndKeepsTheMod
         {"idle", [](support::StartedEditor&) {}},
         {"adding a line with one vertex",
          [](support::StartedEditor& s) {
-             Button1Pressed(s.editor);
+             runCommand(s.editor, Command::Button1);
              s.tap(300, 300);
          }},
         {"point editing",
          [](support::StartedEditor& s) {
-             Button2Pressed(s.editor);
+             runCommand(s.editor, Command::Button2);
              s.tap(150, 120);
-             Button2Pressed(s.editor);
-             Button3Pressed(s.editor);
+             runCommand(s.editor, Command::Button2);
+             runCommand(s.editor, Command::Button3);
              ASSERT_TRUE(s.editor.modes.PointEditing);
          }},
     };
@@ -111,7 +112,7 @@ TEST_F(DrawingFiles, WriteWithoutEndingWritesWhatWriteAndEndWritesAndKeepsTheMod
         const std::string storeText = buildCadExportText(e.store);
         const std::size_t undoBefore = e.history.undoCount();
 
-        WriteWithoutEnding(e);
+        runCommand(e, Command::WriteWithoutEnding);
         EXPECT_EQ(ended, 0);
         ASSERT_EQ(files.count(ExportPath), 1u);
         EXPECT_EQ(files[ExportPath], storeText);
@@ -136,7 +137,7 @@ TEST_F(DrawingFiles, AWriteThatFailsSaysWhyInThePromptLineAsWriteAndEndDoes)
     writeFailure = "No space left on device";
     ControlState expected = editor.controls;
     expected.UserMustSee = "Could not write " + ExportPath + ": No space left on device";
-    WriteWithoutEnding(editor);
+    runCommand(editor, Command::WriteWithoutEnding);
     EXPECT_EQ(editor.controls, expected) << "the status line keeps what it said";
     EXPECT_EQ(ended, 0);
     WriteAndEndPressed(editor);
@@ -150,23 +151,23 @@ TEST_F(DrawingFiles, AWriteThatFailsSaysWhyInThePromptLineAsWriteAndEndDoes)
 TEST_F(DrawingFiles, AWriteThatSucceedsTakesBackTheFailureAnEarlierOneShowed)
 {
     addLine(Before);
-    Button1Pressed(editor); // adding a line: its prompt is the one to come back
+    runCommand(editor, Command::Button1); // adding a line: its prompt is the one to come back
     const std::string adding = editor.controls.UserMustSee;
     writeFailure = "No space left on device";
-    WriteWithoutEnding(editor);
-    WriteWithoutEnding(editor); // twice: the prompt to come back is still the mode's
+    runCommand(editor, Command::WriteWithoutEnding);
+    runCommand(editor, Command::WriteWithoutEnding); // twice: the prompt to come back is still the mode's
     ASSERT_NE(editor.controls.UserMustSee, adding);
     writeFailure.reset();
-    WriteWithoutEnding(editor);
+    runCommand(editor, Command::WriteWithoutEnding);
     EXPECT_EQ(editor.controls.UserMustSee, adding);
     EXPECT_EQ(editor.controls.ConcludingInfo, "Written to " + ExportPath);
 
     // A prompt the editor changed since is left as it is.
     writeFailure = "No space left on device";
-    WriteWithoutEnding(editor);
-    CancelPressed(editor);
+    runCommand(editor, Command::WriteWithoutEnding);
+    runCommand(editor, Command::Cancel);
     writeFailure.reset();
-    WriteWithoutEnding(editor);
+    runCommand(editor, Command::WriteWithoutEnding);
     EXPECT_EQ(editor.controls.UserMustSee, "waiting for your next activity");
 }
 
@@ -175,7 +176,7 @@ TEST_F(DrawingFiles, OpeningReplacesTheDrawingAsOneChangeThatUndoTakesBack)
     addLine(Before);
     files[OpenPath] = exportOf(Kept);
     answer = OpenPath;
-    OpenPressed(editor);
+    runCommand(editor, Command::Open);
 
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0].folder, "/home/ann/My Documents/");
@@ -187,12 +188,12 @@ TEST_F(DrawingFiles, OpeningReplacesTheDrawingAsOneChangeThatUndoTakesBack)
     EXPECT_EQ(editor.controls.Button2, (ButtonState{"Modify a Line", true}));
     EXPECT_TRUE(editor.modes.ReadyForCommand);
 
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(drawing(), std::vector<Points>{Before});
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(drawing(), std::vector<Points>{}) << "the line drawn before was its own change";
-    RedoPressed(editor);
-    RedoPressed(editor);
+    runCommand(editor, Command::Redo);
+    runCommand(editor, Command::Redo);
     EXPECT_EQ(drawing(), Kept);
 
     // The lines opened are the user's to edit: a vertex appended to a new line.
@@ -228,7 +229,7 @@ TEST_F(DrawingFiles, ARefusedFileLeavesTheDrawingAndTheHistoryAsTheyWere)
         ControlState expected = editor.controls;
         expected.UserMustSee = c.prompt;
         answer = OpenPath;
-        OpenPressed(editor);
+        runCommand(editor, Command::Open);
         EXPECT_EQ(editor.controls, expected);
         EXPECT_TRUE(sameDrawing(before, editor.store));
         EXPECT_EQ(editor.history.undoCount(), undoBefore);
@@ -241,21 +242,21 @@ TEST_F(DrawingFiles, OpeningWorksOnlyWhileIdleAndACancelledDialogChangesNothing)
     files[OpenPath] = exportOf(Kept);
 
     const ControlState idle = editor.controls;
-    OpenPressed(editor); // the dialog cancelled
+    runCommand(editor, Command::Open); // the dialog cancelled
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_EQ(editor.controls, idle);
     EXPECT_EQ(drawing(), std::vector<Points>{Before});
 
     answer = OpenPath;
     const std::vector<std::pair<const char*, std::function<void()>>> busy = {
-        {"adding a line", [this] { Button1Pressed(editor); }},
-        {"choosing a line", [this] { Button2Pressed(editor); }},
+        {"adding a line", [this] { runCommand(editor, Command::Button1); }},
+        {"choosing a line", [this] { runCommand(editor, Command::Button2); }},
         {"point editing",
          [this] {
-             Button2Pressed(editor);
+             runCommand(editor, Command::Button2);
              tap(150, 120);
-             Button2Pressed(editor);
-             Button3Pressed(editor);
+             runCommand(editor, Command::Button2);
+             runCommand(editor, Command::Button3);
          }},
     };
     for (const auto& [name, enter] : busy) {
@@ -264,11 +265,14 @@ TEST_F(DrawingFiles, OpeningWorksOnlyWhileIdleAndACancelledDialogChangesNothing)
         enter();
         const ControlState controls = editor.controls;
         const ModeFlags modes = editor.modes;
-        OpenPressed(editor);
-        EXPECT_FALSE(OpenDrawingFile(editor, OpenPath));
+        EXPECT_FALSE(runCommand(editor, Command::Open));
+        EXPECT_FALSE(runCommand(editor, Command::Open, [&] { OpenDrawingFile(editor, OpenPath); }));
         EXPECT_EQ(questions.size(), 1u) << "no dialog";
         EXPECT_EQ(reads, 0);
-        EXPECT_EQ(editor.controls, controls);
+        // Only the status line changes: it says when the command works.
+        ControlState said = controls;
+        said.ConcludingInfo = "Open a drawing works only when no command is under way";
+        EXPECT_EQ(editor.controls, said);
         EXPECT_EQ(editor.modes, modes);
     }
 }

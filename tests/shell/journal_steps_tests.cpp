@@ -6,6 +6,7 @@
 #include "fake_environment.h"
 
 #include "export/cad_export.h"
+#include "shell/command_table.h"
 #include "shell/drawing_files.h"
 #include "shell/event_boundary.h"
 #include "shell/journal_steps.h"
@@ -128,16 +129,16 @@ protected:
     {
         event([&] { support::tap(editor, x, y, button); });
     }
-    void press(void (*button)(Editor&))
+    void press(Command command)
     {
-        event([&] { button(editor); });
+        event([&] { runCommand(editor, command); });
     }
     void addLine(const Points& points)
     {
-        press(Button1Pressed);
+        press(Command::Button1);
         for (auto [x, y] : points)
             tap(x, y);
-        press(Button3Pressed);
+        press(Command::Button3);
     }
     std::vector<Points> drawing() const
     {
@@ -201,38 +202,38 @@ TEST_F(Journal, EveryChangeAndOnlyAChangeIsWrittenAsTheExportText)
     event([&] { support::move(editor, 50, 50); });
     EXPECT_TRUE(files->writes.empty());
 
-    press(Button1Pressed);
+    press(Command::Button1);
     tap(100, 100);
     tap(200, 150);
     EXPECT_EQ(lastWritten(), exportOf({{{100, 100}, {200, 150}}})) << "the line being added, so far";
     tap(300, 120);
     const std::size_t afterClicks = files->writes.size();
-    press(Button3Pressed);
+    press(Command::Button3);
     EXPECT_EQ(files->writes.size(), afterClicks) << "finishing the line changed nothing more";
     EXPECT_EQ(lastWritten(), exportOf({Line1}));
 
-    press(Button1Pressed);
+    press(Command::Button1);
     tap(400, 300);
-    press(CancelPressed);
+    press(Command::Cancel);
     EXPECT_EQ(lastWritten(), exportOf({Line1})) << "a cancelled line is gone from the journal too";
 
     addLine(Line2);
     EXPECT_EQ(lastWritten(), exportOf({Line1, Line2}));
-    event([&] { UndoPressed(editor); });
+    event([&] { runCommand(editor, Command::Undo); });
     EXPECT_EQ(lastWritten(), exportOf({Line1}));
-    event([&] { RedoPressed(editor); });
+    event([&] { runCommand(editor, Command::Redo); });
     EXPECT_EQ(lastWritten(), exportOf({Line1, Line2}));
 
     // Line 1 deleted: select it, then "Delete this Line".
-    press(Button2Pressed);
+    press(Command::Button2);
     tap(150, 130);
-    press(Button2Pressed);
-    press(Button4Pressed);
+    press(Command::Button2);
+    press(Command::Button4);
     EXPECT_EQ(lastWritten(), exportOf({Line2}));
 
     const std::size_t before = files->writes.size();
-    press(Button2Pressed);
-    press(CancelPressed);
+    press(Command::Button2);
+    press(Command::Cancel);
     EXPECT_EQ(files->writes.size(), before) << "choosing and cancelling changes nothing";
 }
 
@@ -240,10 +241,10 @@ TEST_F(Journal, AVertexMovedInPointEditingIsWrittenWhereItIsDropped)
 {
     start();
     addLine(Line1);
-    press(Button2Pressed);
+    press(Command::Button2);
     tap(150, 130);
-    press(Button2Pressed);
-    press(Button3Pressed);
+    press(Command::Button2);
+    press(Command::Button3);
     tap(295, 122, 2); // deletes (300,120)
     EXPECT_EQ(lastWritten(), exportOf({{{100, 100}, {200, 150}}}));
     clock += 1;
@@ -297,14 +298,14 @@ TEST_F(Journal, NoStateFolderIsSaidAtTheFirstChangeOnce)
         editor.services.windowsPaths = c.windows;
         start();
         EXPECT_NE(editor.controls.ConcludingInfo, c.said) << "not said before anything is at stake";
-        press(Button1Pressed); // the new line is the first change
+        press(Command::Button1); // the new line is the first change
         EXPECT_EQ(editor.controls.ConcludingInfo, c.said);
         editor.controls.ConcludingInfo = "later";
-        press(CancelPressed);
+        press(Command::Cancel);
         EXPECT_EQ(editor.controls.ConcludingInfo, "later") << "said once";
         EXPECT_EQ(editor.controls.JournalNotice, c.said) << "and kept in the notice";
         EXPECT_TRUE(files->writes.empty());
-        press(EndPressed);
+        press(Command::Quit);
         EXPECT_EQ(files->removals + files->keeps, 0);
     }
 }
@@ -317,14 +318,14 @@ TEST_F(Journal, ACleanEndRemovesTheJournalAndAnyOtherEndLeavesIt)
     editor.services.writeWholeFile = [](const std::string&, const std::string&) {
         return std::optional<std::string>{"No such file or directory"};
     };
-    press(WriteAndEndPressed);
+    press(Command::WriteAndEnd);
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(files->removals, 0) << "the drawing is nowhere else";
 
     editor.services.writeWholeFile = [](const std::string&, const std::string&) {
         return std::optional<std::string>{};
     };
-    press(WriteAndEndPressed);
+    press(Command::WriteAndEnd);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(files->removals, 1);
 }
@@ -344,29 +345,29 @@ TEST_F(Journal, EndKeepsTheJournalOnlyOfADrawingWithChangesNotWritten)
         {"drawn, then written",
          [this] {
              addLine(Line1);
-             press(WriteWithoutEnding);
+             press(Command::WriteWithoutEnding);
          },
          false},
         {"written, then drawn again",
          [this] {
              addLine(Line1);
-             press(WriteWithoutEnding);
+             press(Command::WriteWithoutEnding);
              addLine(Line2);
          },
          true},
         {"opened from a file", [this] { event([&] { OpenDrawing(editor, "/a.csv", exportOf({Line1})); }); }, false},
         // Snapping is how the user works, not work to lose.
-        {"snapping turned on", [this] { press(ToggleSnapping); }, false},
+        {"snapping turned on", [this] { press(Command::ToggleSnapping); }, false},
         {"written, then snapping turned on",
          [this] {
              addLine(Line1);
-             press(WriteWithoutEnding);
-             press(ToggleSnapping);
+             press(Command::WriteWithoutEnding);
+             press(Command::ToggleSnapping);
          },
          false},
         {"snapping on, then a line drawn",
          [this] {
-             press(ToggleSnapping);
+             press(Command::ToggleSnapping);
              addLine(Line1);
          },
          true},
@@ -376,7 +377,7 @@ TEST_F(Journal, EndKeepsTheJournalOnlyOfADrawingWithChangesNotWritten)
              editor.services.writeWholeFile = [](const std::string&, const std::string&) {
                  return std::optional<std::string>{"No space left on device"};
              };
-             press(WriteWithoutEnding);
+             press(Command::WriteWithoutEnding);
          },
          true},
     };
@@ -386,7 +387,7 @@ TEST_F(Journal, EndKeepsTheJournalOnlyOfADrawingWithChangesNotWritten)
         wire();
         start();
         c.before();
-        press(EndPressed);
+        press(Command::Quit);
         EXPECT_EQ(ended, 1);
         EXPECT_EQ(files->keeps, c.kept ? 1 : 0);
         EXPECT_EQ(files->removals, c.kept ? 0 : 1);
@@ -426,7 +427,7 @@ TEST_F(Leftovers, TheNewestIsOfferedInANoticeThatStaysUntilTheUserActs)
                       "Ctrl+R brings it back, Ctrl+D drops it. Older ones: 1.");
     EXPECT_EQ(editor.controls.UserMustSee, "waiting for your next activity") << "the start-up as designed";
     addLine(Line1);
-    event([&] { UndoPressed(editor); });
+    event([&] { runCommand(editor, Command::Undo); });
     EXPECT_EQ(editor.controls.JournalNotice, notice);
     EXPECT_TRUE(files->dropped.empty());
 }
@@ -435,7 +436,7 @@ TEST_F(Leftovers, BringingBackReplacesTheDrawingAsOneChangeThenOffersTheNextOne)
 {
     start();
     addLine({{10, 10}, {20, 20}});
-    event([&] { BringBackLeftover(editor); });
+    event([&] { runCommand(editor, Command::BringBack); });
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1, Line2}));
     EXPECT_EQ(lastWritten(), exportOf({Line1, Line2})) << "this run's journal holds it now";
     EXPECT_EQ(editor.controls.JournalNotice, "A drawing was kept from a run that did not end: 1 line, last changed "
@@ -443,22 +444,22 @@ TEST_F(Leftovers, BringingBackReplacesTheDrawingAsOneChangeThenOffersTheNextOne)
     EXPECT_TRUE(editor.controls.Button2.Enabled) << "the lines can be modified";
     EXPECT_TRUE(files->dropped.empty()) << "kept until a clean end";
 
-    event([&] { UndoPressed(editor); });
+    event([&] { runCommand(editor, Command::Undo); });
     EXPECT_EQ(drawing(), (std::vector<Points>{{{10, 10}, {20, 20}}}));
-    event([&] { RedoPressed(editor); });
+    event([&] { runCommand(editor, Command::Redo); });
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1, Line2}));
 
-    event([&] { DropLeftover(editor); });
+    event([&] { runCommand(editor, Command::DropLeftover); });
     EXPECT_EQ(files->dropped, (std::vector<std::string>{"/s/journal-5-1.csv"}));
     EXPECT_EQ(editor.controls.JournalNotice, "");
-    event([&] { DropLeftover(editor); });
-    event([&] { BringBackLeftover(editor); });
+    event([&] { runCommand(editor, Command::DropLeftover); });
+    event([&] { runCommand(editor, Command::BringBack); });
     EXPECT_EQ(files->dropped.size(), 1U) << "nothing more to drop";
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1, Line2}));
 
     EXPECT_EQ(files->claimed, (std::vector<std::string>{"/s/journal-7-2.csv", "/s/journal-5-1.csv"}))
         << "each held only once offered";
-    press(EndPressed);
+    press(Command::Quit);
     EXPECT_EQ(files->keeps, 1) << "what came back was never written";
     EXPECT_EQ(files->removedLeftovers, (std::vector<std::string>{"/s/journal-7-2.csv"}));
 }
@@ -466,13 +467,13 @@ TEST_F(Leftovers, BringingBackReplacesTheDrawingAsOneChangeThenOffersTheNextOne)
 TEST_F(Leftovers, BringingBackWaitsForTheEditorToBeIdle)
 {
     start();
-    press(Button1Pressed);
+    press(Command::Button1);
     tap(10, 10);
-    event([&] { BringBackLeftover(editor); });
+    event([&] { runCommand(editor, Command::BringBack); });
     EXPECT_EQ(drawing(), (std::vector<Points>{{{10, 10}}}));
     EXPECT_TRUE(editor.modes.AddingLine);
-    press(Button3Pressed);
-    event([&] { BringBackLeftover(editor); });
+    press(Command::Button3);
+    event([&] { runCommand(editor, Command::BringBack); });
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1, Line2}));
 }
 
@@ -484,12 +485,12 @@ TEST_F(Leftovers, AJournalThatCannotBeReadIsRefusedAndStaysOffered)
               "A drawing was kept from a run that did not end: a journal that cannot be read, last changed "
               "2024-05-14 10:32. Ctrl+R brings it back, Ctrl+D drops it. Older ones: 1.");
     addLine(Line1);
-    event([&] { BringBackLeftover(editor); });
+    event([&] { runCommand(editor, Command::BringBack); });
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1}));
     EXPECT_TRUE(editor.controls.UserMustSee.starts_with("Could not bring back the drawing: record 2 cannot be read ("))
         << editor.controls.UserMustSee;
     EXPECT_TRUE(editor.controls.UserMustSee.ends_with(") in /s/journal-7-2.csv")) << editor.controls.UserMustSee;
-    event([&] { DropLeftover(editor); });
+    event([&] { runCommand(editor, Command::DropLeftover); });
     EXPECT_EQ(files->dropped, (std::vector<std::string>{"/s/journal-7-2.csv"}));
 }
 
@@ -505,13 +506,13 @@ TEST_F(Leftovers, AJournalCutMidRecordBringsBackItsWholeLinesAndSaysHowMany)
     EXPECT_EQ(editor.controls.JournalNotice,
               "A drawing was kept from a run that did not end: 1 of 2 lines could be read, last changed "
               "2024-05-14 10:32. Ctrl+R brings it back, Ctrl+D drops it. Older ones: 1.");
-    event([&] { BringBackLeftover(editor); });
+    event([&] { runCommand(editor, Command::BringBack); });
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1}));
     // The counts and the record first, where shortening in the middle cannot reach.
     EXPECT_TRUE(editor.controls.UserMustSee.starts_with("1 of 2 lines could be read; record 18 cannot be read ("))
         << editor.controls.UserMustSee;
     EXPECT_EQ(editor.controls.ConcludingInfo, "Brought back 1 of 2 lines last changed 2024-05-14 10:32");
-    event([&] { UndoPressed(editor); });
+    event([&] { runCommand(editor, Command::Undo); });
     EXPECT_EQ(drawing(), std::vector<Points>{}) << "one change, as any drawing brought back";
 }
 
@@ -524,7 +525,7 @@ TEST_F(Leftovers, OneAnotherCopyHoldsIsPassedOverAndTheNoticeSaysWhatEndKeptAndW
     EXPECT_EQ(editor.controls.JournalNotice,
               "A drawing was kept from a run that ended without writing: 1 line, last changed 2024-05-13 09:00. "
               "Ctrl+R brings it back, Ctrl+D drops it. 4 older ones were removed; the newest 10 are kept.");
-    event([&] { BringBackLeftover(editor); });
+    event([&] { runCommand(editor, Command::BringBack); });
     EXPECT_EQ(drawing(), (std::vector<Points>{Line2}));
 }
 

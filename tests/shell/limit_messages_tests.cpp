@@ -2,6 +2,7 @@
 
 #include "editor_fixture.h"
 
+#include "shell/command_table.h"
 #include "shell/limit_messages.h"
 
 namespace vrex {
@@ -15,7 +16,7 @@ TEST_F(LimitMessages, FortyFourthLineReturnsToIdleWithTheLineLimitMessage)
 {
     for (int k = 1; k <= 43; ++k)
         addLine({});
-    Button1Pressed(editor);
+    runCommand(editor, Command::Button1);
     EXPECT_EQ(editor.store.CadLineCount, 43);
     EXPECT_FALSE(editor.modes.AddingLine);
     EXPECT_TRUE(editor.modes.ReadyForCommand);
@@ -41,7 +42,7 @@ TEST_F(LimitMessages, RefusedVertexSaysWhichLimitAndTheLineStaysOpen)
         support::StartedEditor t;
         for (const support::Points& line : c.before)
             t.addLine(line);
-        Button1Pressed(t.editor);
+        runCommand(t.editor, Command::Button1);
         for (auto [x, y] : c.adding)
             t.tap(x, y);
         const Integer line = t.editor.store.CadLineCount;
@@ -61,10 +62,10 @@ TEST_F(LimitMessages, InsertIntoAFullPoolSaysSoAndPicksTheSegmentStartUp)
     addLine(row(20, 10, 300));
     addLine(row(20, 10, 320));
     addLine(row(12, 10, 340));
-    Button2Pressed(editor);
+    runCommand(editor, Command::Button2);
     tap(150, 130);
-    Button2Pressed(editor);
-    Button3Pressed(editor);
+    runCommand(editor, Command::Button2);
+    runCommand(editor, Command::Button3);
     tap(150, 125);
     EXPECT_EQ(editor.controls.UserMustSee, PoolFullMessage);
     EXPECT_EQ(lineVertices(1), (support::Points{{100, 100}, {200, 150}, {300, 120}}));

@@ -50,7 +50,7 @@ TEST_F(MouseInput, AClockPastMidnightLetsTheMoveThrough)
 
 TEST_F(MouseInput, APressWhileAnotherIsUnansweredIsIgnored)
 {
-    Button1Pressed(editor);
+    runCommand(editor, Command::Button1);
     CAD8pic_mousedown(editor, 1, 10, 10);
     editor.controls.ConcludingInfo = "marker";
     CAD8pic_mousedown(editor, 2, 20, 20);
@@ -79,7 +79,7 @@ TEST_F(MouseInput, AReleaseNeitherRedrawsNorRecordsItsButton)
 
 TEST_F(MouseInput, AReleaseThatCannotBeRecordedStillEndsThePress)
 {
-    Button1Pressed(editor);
+    runCommand(editor, Command::Button1);
     CAD8pic_mousedown(editor, 1, 10, 10);
     EXPECT_THROW(CAD8pic_mouseup(editor, 1, 40000, 10), RuntimeFault);
     EXPECT_EQ(editor.mouse.MouseState, "MOVE");
@@ -122,10 +122,10 @@ TEST_F(MouseInput, OnlyAWindowMoveThatChangesBothCoordinatesLeavesTheCanvas)
 TEST_F(MouseInput, ADraggedVertexFollowsPacedMovesButNeverTheWindowCoordinates)
 {
     addLine({{100, 100}, {200, 150}, {300, 120}});
-    Button2Pressed(editor);
+    runCommand(editor, Command::Button2);
     tap(195, 145);
-    Button2Pressed(editor);
-    Button3Pressed(editor);
+    runCommand(editor, Command::Button2);
+    runCommand(editor, Command::Button3);
     tap(195, 145); // nearest is vertex 2: picked up
     ASSERT_TRUE(editor.modes.DraggingPoint);
 

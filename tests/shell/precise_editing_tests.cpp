@@ -4,6 +4,7 @@
 #include "editor_fixture.h"
 
 #include "model/store_invariants.h"
+#include "shell/command_table.h"
 #include "shell/precise_editing.h"
 #include "shell/section_commands.h"
 #include "shell/undo_commands.h"
@@ -23,10 +24,10 @@ protected:
     // up the vertex nearest (px, py), which is inside the box too.
     void pickUp(double x, double y, double px, double py)
     {
-        Button2Pressed(editor);
+        runCommand(editor, Command::Button2);
         tap(x, y);
-        Button2Pressed(editor);
-        Button3Pressed(editor);
+        runCommand(editor, Command::Button2);
+        runCommand(editor, Command::Button3);
         tap(px, py);
         ASSERT_TRUE(editor.modes.DraggingPoint);
     }
@@ -59,7 +60,7 @@ TEST_F(PreciseEditing, SnappingTakesAnotherLinesVertexThenItsSegmentAndNeverTheL
     addLine({{303, 104}, {200, 96}, {250, 200}, {253, 203}});
     EXPECT_EQ(lineVertices(2), (Points{{300, 100}, {200, 100}, {250, 200}, {253, 203}}));
 
-    ToggleSnapping(editor);
+    runCommand(editor, Command::ToggleSnapping);
     EXPECT_EQ(status(), "Snapping off (S turns it on)");
     EXPECT_FALSE(editor.section.snapping);
     addLine({{303, 104}, {200, 96}});
@@ -69,7 +70,7 @@ TEST_F(PreciseEditing, SnappingTakesAnotherLinesVertexThenItsSegmentAndNeverTheL
 TEST_F(PreciseEditing, WhatAClickWouldTakeIsMarkedWhileThePointerHovers)
 {
     addLine({{100, 100}, {300, 100}});
-    Button1Pressed(editor);
+    runCommand(editor, Command::Button1);
     pacedMove(303, 104);
     EXPECT_FALSE(marked(294, 94, 306, 94)) << "nothing marked while snapping is off";
 
@@ -88,9 +89,9 @@ TEST_F(PreciseEditing, ArrowKeysMoveThePickedUpVertexAndTheDropAndMovesKeepWhatT
 {
     addLine({{100, 100}, {200, 150}});
     pickUp(150, 120, 199, 149);
-    NudgeRight(editor);
-    NudgeRight(editor);
-    NudgeUpFar(editor);
+    runCommand(editor, Command::NudgeRight);
+    runCommand(editor, Command::NudgeRight);
+    runCommand(editor, Command::NudgeUpFar);
     EXPECT_EQ(lineVertices(1)[1], (std::pair{202, 140}));
     EXPECT_EQ(editor.controls.PointerFeet, pointerFeetText(editor.section.frame, 202, 140));
     EXPECT_EQ(status(), "Moved the vertex to pixel 202, 140");
@@ -101,21 +102,21 @@ TEST_F(PreciseEditing, ArrowKeysMoveThePickedUpVertexAndTheDropAndMovesKeepWhatT
     EXPECT_EQ(lineVertices(1)[1], (std::pair{252, 150}));
     EXPECT_FALSE(editor.modes.DraggingPoint);
 
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(lineVertices(1), (Points{{100, 100}, {200, 150}}));
 }
 
 TEST_F(PreciseEditing, UndoWhileHeldPutsANudgedVertexBackAndKeysDoNothingWithoutOne)
 {
     addLine({{100, 100}, {200, 150}});
-    NudgeLeft(editor);
+    runCommand(editor, Command::NudgeLeft);
     EXPECT_EQ(lineVertices(1), (Points{{100, 100}, {200, 150}}));
 
     pickUp(150, 120, 101, 101);
-    NudgeLeftFar(editor);
-    NudgeDown(editor);
+    runCommand(editor, Command::NudgeLeftFar);
+    runCommand(editor, Command::NudgeDown);
     EXPECT_EQ(lineVertices(1)[0], (std::pair{90, 101}));
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(lineVertices(1), (Points{{100, 100}, {200, 150}}));
     EXPECT_FALSE(editor.modes.DraggingPoint);
     EXPECT_TRUE(editor.modes.PointEditing);
@@ -125,10 +126,10 @@ TEST_F(PreciseEditing, AVertexNudgedStopsAtTheCanvasEdge)
 {
     addLine({{3, 440}, {50, 400}});
     pickUp(20, 420, 4, 439);
-    NudgeLeftFar(editor);
-    NudgeDownFar(editor);
+    runCommand(editor, Command::NudgeLeftFar);
+    runCommand(editor, Command::NudgeDownFar);
     EXPECT_EQ(lineVertices(1)[0], (std::pair{0, 441}));
-    NudgeLeft(editor);
+    runCommand(editor, Command::NudgeLeft);
     EXPECT_EQ(status(), "The vertex is at the canvas's edge");
     EXPECT_EQ(lineVertices(1)[0], (std::pair{0, 441}));
 }
@@ -148,18 +149,25 @@ TEST_F(PreciseEditing, TheDropOfAPickedUpVertexSnapsOntoAnotherLinesSegment)
 // A frame of one foot a pixel: lateral 0 at the left, elevation 442 at the top.
 class TypedPosition : public PreciseEditing {
 protected:
+    // As the dialog's OK gives them: under the command's own rule.
+    bool typed(const std::string& lateral, const std::string& elevation)
+    {
+        bool placed = false;
+        runCommand(editor, Command::TypePosition, [&] { placed = typePosition(editor, lateral, elevation); });
+        return placed;
+    }
     void SetUp() override { ASSERT_TRUE(setFrameFromEdgeTexts(editor, {"0", "785", "442", "0"})); }
 };
 
 TEST_F(TypedPosition, PutsTheVertexOnTheNearestPixelAndSaysWhereWhenItDiffers)
 {
-    Button1Pressed(editor);
-    EXPECT_TRUE(typePosition(editor, "100", "342"));
+    runCommand(editor, Command::Button1);
+    EXPECT_TRUE(typed("100", "342"));
     EXPECT_EQ(status(), "Put the vertex at lateral 100 ft, elevation 342 ft");
-    EXPECT_TRUE(typePosition(editor, "200.4 ft", "341.6"));
+    EXPECT_TRUE(typed("200.4 ft", "341.6"));
     EXPECT_EQ(status(), "The vertex stands at lateral 200 ft, elevation 342 ft, the pixel nearest the position typed");
     // The edges are inside: their feet stand for the last pixel.
-    EXPECT_TRUE(typePosition(editor, "785", "0"));
+    EXPECT_TRUE(typed("785", "0"));
     EXPECT_EQ(lineVertices(1), (Points{{100, 100}, {200, 100}, {784, 441}}));
 
     const struct {
@@ -178,27 +186,28 @@ TEST_F(TypedPosition, PutsTheVertexOnTheNearestPixelAndSaysWhereWhenItDiffers)
         {"10", "", "Could not place the vertex: \"\" is not a number of feet"},
     };
     for (const auto& r : refused) {
-        EXPECT_FALSE(typePosition(editor, r.lateral, r.elevation));
+        EXPECT_FALSE(typed(r.lateral, r.elevation));
         EXPECT_EQ(editor.controls.UserMustSee, r.reason);
     }
     EXPECT_EQ(lineVertices(1).size(), 3u);
 
-    UndoPressed(editor); // each typed vertex is one step, as a click is
+    runCommand(editor, Command::Undo); // each typed vertex is one step, as a click is
     EXPECT_EQ(lineVertices(1), (Points{{100, 100}, {200, 100}}));
 }
 
 TEST_F(TypedPosition, DropsAPickedUpVertexThereAsOneChangeAndNeedsSomethingToPlace)
 {
-    EXPECT_FALSE(typePosition(editor, "1", "1"));
-    EXPECT_EQ(editor.controls.UserMustSee, "A position can be typed while adding a line or with a vertex picked up");
+    EXPECT_FALSE(typed("1", "1"));
+    EXPECT_EQ(editor.controls.ConcludingInfo,
+              "Type a position works only while adding a line or with a vertex picked up");
 
     addLine({{100, 100}, {200, 150}});
     pickUp(150, 120, 199, 149);
-    EXPECT_TRUE(typePosition(editor, "400", "42"));
+    EXPECT_TRUE(typed("400", "42"));
     EXPECT_EQ(lineVertices(1), (Points{{100, 100}, {400, 400}}));
     EXPECT_FALSE(editor.modes.DraggingPoint);
     EXPECT_TRUE(editor.modes.PointEditing);
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(lineVertices(1), (Points{{100, 100}, {200, 150}}));
 }
 

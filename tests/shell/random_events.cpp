@@ -13,33 +13,8 @@ Step move(double x, double y, int buttons) { return {Kind::CanvasMove, buttons, 
 Step down(int buttons, double x, double y) { return {Kind::CanvasDown, buttons, x, y}; }
 Step up(int buttons, double x, double y) { return {Kind::CanvasUp, buttons, x, y}; }
 Step formMove(double x, double y, int buttons) { return {Kind::FormMove, buttons, x, y}; }
-Step click(Control control) { return {Kind::Click, 0, 0, 0, control}; }
-Step advance(double seconds) { return {Kind::Clock, 0, 0, 0, Control::Button1, seconds}; }
-
-const char* controlName(Control c)
-{
-    switch (c) {
-    case Control::Button1: return "Button1";
-    case Control::Button2: return "Button2";
-    case Control::Button3: return "Button3";
-    case Control::Button4: return "Button4";
-    case Control::Cancel: return "Cancel";
-    case Control::ZoomIn: return "ZoomIn";
-    case Control::WriteAndEnd: return "WriteAndEnd";
-    case Control::Undo: return "Undo";
-    case Control::Redo: return "Redo";
-    case Control::Snap: return "Snap";
-    case Control::NudgeLeft: return "NudgeLeft";
-    case Control::NudgeRight: return "NudgeRight";
-    case Control::NudgeUp: return "NudgeUp";
-    case Control::NudgeDown: return "NudgeDown";
-    case Control::NudgeLeftFar: return "NudgeLeftFar";
-    case Control::NudgeRightFar: return "NudgeRightFar";
-    case Control::NudgeUpFar: return "NudgeUpFar";
-    case Control::NudgeDownFar: return "NudgeDownFar";
-    }
-    return "?";
-}
+Step click(Command control) { return {Kind::Click, 0, 0, 0, control}; }
+Step advance(double seconds) { return {Kind::Clock, 0, 0, 0, Command::Button1, seconds}; }
 
 const char* gestureName(Gesture g)
 {
@@ -55,6 +30,7 @@ const char* gestureName(Gesture g)
     case Gesture::ClickEnabled: return "clickEnabled";
     case Gesture::Clock: return "clock";
     case Gesture::Key: return "key";
+    case Gesture::Runnable: return "runnable";
     }
     return "?";
 }
@@ -71,10 +47,11 @@ std::ostream& operator<<(std::ostream& os, const Event& e)
 {
     exact(os) << gestureName(e.gesture);
     switch (e.gesture) {
-    case Gesture::Click: return os << " " << controlName(e.control);
+    case Gesture::Click: return os << " " << commandRow(e.control).name;
     case Gesture::ClickEnabled: return os << " #" << e.pick;
     case Gesture::Clock: return os << " " << (e.centis >= 0 ? "+" : "") << e.centis / 100.0 << "s";
-    case Gesture::Key: return os << " #" << e.pick;
+    case Gesture::Key:
+    case Gesture::Runnable: return os << " #" << e.pick;
     default: break;
     }
     if (e.gesture == Gesture::DrawLine && e.repeat != 1)
@@ -102,7 +79,7 @@ std::ostream& operator<<(std::ostream& os, const Step& s)
     case Kind::FormMove: return os << "formMove(" << s.x << ", " << s.y << held << ")";
     case Kind::CanvasDown: return os << "down(" << s.buttons << ", " << s.x << ", " << s.y << ")";
     case Kind::CanvasUp: return os << "up(" << s.buttons << ", " << s.x << ", " << s.y << ")";
-    case Kind::Click: return os << "click(Control::" << controlName(s.control) << ")";
+    case Kind::Click: return os << "click(Command::" << commandRow(s.control).name << ")";
     case Kind::Clock: return os << "advance(" << s.seconds << ")";
     }
     return os;
@@ -211,21 +188,26 @@ Gen<Event> picking(Gesture gesture, int picks)
 
 Gen<Event> anyEvent()
 {
-    const auto clickOn = gen::map(gen::weightedElement<Control>({{4, Control::Button1},
-                                                                 {4, Control::Button2},
-                                                                 {4, Control::Button3},
-                                                                 {2, Control::Button4},
-                                                                 {2, Control::Cancel},
-                                                                 {1, Control::ZoomIn},
-                                                                 {1, Control::WriteAndEnd},
-                                                                 {2, Control::Undo},
-                                                                 {1, Control::Redo},
-                                                                 {2, Control::Snap},
-                                                                 {1, Control::NudgeLeft},
-                                                                 {1, Control::NudgeUp},
-                                                                 {1, Control::NudgeRightFar},
-                                                                 {1, Control::NudgeDownFar}}),
-                                  [](Control c) {
+    const auto clickOn = gen::map(gen::weightedElement<Command>({{4, Command::Button1},
+                                                                 {4, Command::Button2},
+                                                                 {4, Command::Button3},
+                                                                 {2, Command::Button4},
+                                                                 {2, Command::Cancel},
+                                                                 {1, Command::ZoomInBox},
+                                                                 {1, Command::WriteAndEnd},
+                                                                 {2, Command::Undo},
+                                                                 {1, Command::Redo},
+                                                                 {2, Command::ToggleSnapping},
+                                                                 {1, Command::NudgeLeft},
+                                                                 {1, Command::NudgeRight},
+                                                                 {1, Command::NudgeUp},
+                                                                 {1, Command::NudgeDown},
+                                                                 {1, Command::NudgeLeftFar},
+                                                                 {1, Command::NudgeRightFar},
+                                                                 {1, Command::NudgeUpFar},
+                                                                 {1, Command::NudgeDownFar},
+                                                                 {1, Command::TypePosition}}),
+                                  [](Command c) {
                                       Event e;
                                       e.gesture = Gesture::Click;
                                       e.control = c;
@@ -259,6 +241,7 @@ Gen<Event> anyEvent()
         {12, clickEnabled},
         {12, clock},
         {6, key},
+        {8, picking(Gesture::Runnable, 100)},
     });
 }
 

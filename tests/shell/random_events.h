@@ -3,6 +3,8 @@
 // makes (events with anchors on the drawing), what is delivered (steps in
 // pixels), their printed forms, and the generators.
 
+#include "shell/command_table.h"
+
 #include <rapidcheck.h>
 
 #include <iosfwd>
@@ -13,31 +15,26 @@ namespace vrex::support {
 
 // What the core receives: one handler call, or a move of the clock.
 enum class Kind { CanvasMove, CanvasDown, CanvasUp, FormMove, Click, Clock };
-enum class Control {
-    Button1,
-    Button2,
-    Button3,
-    Button4,
-    Cancel,
-    ZoomIn,
-    WriteAndEnd,
-    Undo,
-    Redo,
-    Snap,
-    NudgeLeft,
-    NudgeRight,
-    NudgeUp,
-    NudgeDown,
-    NudgeLeftFar,
-    NudgeRightFar,
-    NudgeUpFar,
-    NudgeDownFar,
-};
 
 // What the generator makes. A tap is a press and a release at one place;
 // taps are a run of them, as when digitising; a drawn line is "Add a new
 // line", taps, "Done adding Line".
-enum class Gesture { CanvasMove, CanvasDown, CanvasUp, FormMove, Tap, Taps, DrawLine, Click, ClickEnabled, Clock, Key };
+// A key is any command of the table; a runnable one is any command whose rule
+// holds as it comes (the arrow keys while a vertex is held, say).
+enum class Gesture {
+    CanvasMove,
+    CanvasDown,
+    CanvasUp,
+    FormMove,
+    Tap,
+    Taps,
+    DrawLine,
+    Click,
+    ClickEnabled,
+    Clock,
+    Key,
+    Runnable
+};
 
 // Where a pointer gesture lands. The vertex, segment and line-box anchors are
 // resolved against the drawing as it stands when the gesture comes, so that a
@@ -55,7 +52,7 @@ struct Event {
     int repeat = 1; // drawn lines, one after the other, each with the same taps
     double strideX = 0;
     double strideY = 0;
-    Control control = Control::Button1;
+    Command control = Command::Button1;
     int centis = 0; // clock change in hundredths of a second
 };
 
@@ -66,7 +63,7 @@ struct Step {
     int buttons = 0;
     double x = 0;
     double y = 0;
-    Control control = Control::Button1;
+    Command control = Command::Button1;
     double seconds = 0;
 };
 
@@ -74,10 +71,9 @@ Step move(double x, double y, int buttons = 0);
 Step down(int buttons, double x, double y);
 Step up(int buttons, double x, double y);
 Step formMove(double x, double y, int buttons = 0);
-Step click(Control control);
+Step click(Command control);
 Step advance(double seconds);
 
-const char* controlName(Control c);
 const char* gestureName(Gesture g);
 std::ostream& operator<<(std::ostream& os, const Event& e);
 std::ostream& operator<<(std::ostream& os, const Step& s);

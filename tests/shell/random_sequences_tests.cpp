@@ -1,9 +1,12 @@
-// Long random event sequences over the whole program. After every event the
-// store keeps its invariants, no fault reaches the event boundary, the program
-// is still running, the export records of the moment read back as exactly
-// the lines and vertices the store holds, and no vertex moves but the one
-// picked up: to the pointer (plus what the arrow keys added, or onto what
-// snapping takes), or by an arrow key's step.
+// Long random event sequences over the whole program, pressing every command
+// of the command table. After every event the store keeps its invariants, no
+// fault reaches the event boundary, the program is still running, the export
+// records of the moment read back as exactly the lines and vertices the store
+// holds, no vertex moves but the one picked up (to the pointer, plus what the
+// arrow keys added, or onto what snapping takes, or by an arrow key's step),
+// nothing changes the lines or the section outside a change of the undo
+// history, and undoing every change gives the empty drawing and the section
+// the program started with, redoing them all the drawing as it stands.
 
 #include "export_reader.h"
 #include "fake_environment.h"
@@ -12,16 +15,18 @@
 
 #include "export/cad_export.h"
 #include "forms/control_names.h"
-#include "forms/key_bindings.h"
 #include "model/line_edit.h"
 #include "model/line_search.h"
 #include "model/store_invariants.h"
 #include "shell/command_buttons.h"
+#include "shell/command_table.h"
 #include "shell/event_boundary.h"
+#include "shell/journal_steps.h"
 #include "shell/limit_messages.h"
 #include "shell/mouse_input.h"
 #include "shell/precise_editing.h"
 #include "shell/program_end.h"
+#include "shell/section_commands.h"
 #include "shell/startup.h"
 #include "shell/undo_commands.h"
 #include "shell/view_commands.h"
@@ -38,6 +43,7 @@
 #include <iomanip>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -70,6 +76,10 @@ struct Reached {
     long redone = 0;
     long vertexNudged = 0;
     long vertexSnapped = 0;
+    long pictureOpened = 0;
+    long frameSet = 0;
+    long wholeHistory = 0; // the most changes undone and redone at once
+    std::array<long, CommandCount> commandsRun{};
 
     void add(const Reached& r)
     {
@@ -89,6 +99,11 @@ struct Reached {
         redone += r.redone;
         vertexNudged += r.vertexNudged;
         vertexSnapped += r.vertexSnapped;
+        pictureOpened += r.pictureOpened;
+        frameSet += r.frameSet;
+        wholeHistory = std::max(wholeHistory, r.wholeHistory);
+        for (std::size_t c = 0; c < commandsRun.size(); ++c)
+            commandsRun[c] += r.commandsRun[c];
     }
 };
 
@@ -99,7 +114,8 @@ std::ostream& operator<<(std::ostream& os, const Reached& r)
               << r.vertexDeleted << ", line deleted " << r.lineDeleted << ", zoom applied " << r.zoomApplied
               << ", write refused " << r.writeRefused << ", 20 vertices " << r.vertexLimit << ", pool full "
               << r.poolFull << ", 43 lines " << r.lineLimit << ", undone " << r.undone << ", redone " << r.redone
-              << ", nudged " << r.vertexNudged << ", snapped " << r.vertexSnapped;
+              << ", nudged " << r.vertexNudged << ", snapped " << r.vertexSnapped << ", picture opened "
+              << r.pictureOpened << ", frame set " << r.frameSet << ", most changes undone at once " << r.wholeHistory;
 }
 
 // Vertices in drawing order, each with whether the next one is on the same
@@ -149,64 +165,73 @@ int namedDragSlot(const Editor& e)
     return s.CadLines[d.DragLine].PointIds[d.DragPoint];
 }
 
-// The control that stands for a key of snapping or of the arrow keys.
-std::optional<Control> preciseControl(KeyCommand command)
+// Every command a random key may give: all but the end, which would end the
+// sequence.
+const std::vector<Command>& pressableCommands()
 {
-    switch (command) {
-    case KeyCommand::ToggleSnapping: return Control::Snap;
-    case KeyCommand::NudgeLeft: return Control::NudgeLeft;
-    case KeyCommand::NudgeRight: return Control::NudgeRight;
-    case KeyCommand::NudgeUp: return Control::NudgeUp;
-    case KeyCommand::NudgeDown: return Control::NudgeDown;
-    case KeyCommand::NudgeLeftFar: return Control::NudgeLeftFar;
-    case KeyCommand::NudgeRightFar: return Control::NudgeRightFar;
-    case KeyCommand::NudgeUpFar: return Control::NudgeUpFar;
-    case KeyCommand::NudgeDownFar: return Control::NudgeDownFar;
-    default: return std::nullopt;
-    }
+    static const std::vector<Command> commands = [] {
+        std::vector<Command> out;
+        for (const CommandRow& row : commandTable())
+            if (row.command != Command::Quit)
+                out.push_back(row.command);
+        return out;
+    }();
+    return commands;
 }
 
-// The control each key of the main window clicks, one entry per key; Undo
-// and Redo stand for their commands.
-std::vector<Control> keyedControls()
-{
-    const auto controlNamed = [](std::string_view name) {
-        const std::pair<std::string_view, Control> names[] = {
-            {"Button1_NewRenameLeft_8cbn", Control::Button1},
-            {"Button2_SelectAssignUnassignYes_8cbn", Control::Button2},
-            {"Button3_EditDone_8cbn", Control::Button3},
-            {"Button4_DeleteRightNo_8cbn", Control::Button4},
-            {"Button_Cancel8cbn", Control::Cancel},
-        };
-        for (const auto& [n, c] : names) {
-            if (n == name)
-                return c;
-        }
-        throw std::logic_error("a key for an unknown control");
-    };
-    std::vector<Control> out;
-    for (const KeyBinding& row : keyTable()) {
-        if (row.window != names::MainWindow)
-            continue;
-        if (row.command == KeyCommand::ClickButton)
-            out.insert(out.end(), row.keys.size(), controlNamed(row.button));
-        else if (row.command == KeyCommand::Undo)
-            out.insert(out.end(), row.keys.size(), Control::Undo);
-        else if (row.command == KeyCommand::Redo)
-            out.insert(out.end(), row.keys.size(), Control::Redo);
-        else if (const std::optional<Control> c = preciseControl(row.command))
-            out.insert(out.end(), row.keys.size(), *c);
-    }
-    return out;
-}
+// Commands that put another drawing in place: its vertices are not the ones before.
+bool replacesDrawing(Command c) { return c == Command::Open || c == Command::BringBack || c == Command::CommandMenu; }
 
 bool isHistoryStep(const Step& s)
 {
-    return s.kind == Kind::Click && (s.control == Control::Undo || s.control == Control::Redo);
+    return s.kind == Kind::Click && (s.control == Command::Undo || s.control == Command::Redo);
 }
 
 // A started editor on a recording canvas, with a clock the steps move and a
 // file writer that always fails.
+// A canvas that reads one small picture, as a real one reads a file.
+class PictureCanvas : public support::RecordingCanvas {
+public:
+    static constexpr const char* Path = "C:\\Users\\surveyor\\scan.png";
+    PictureRead ReadPictureHeader(const std::string& path) override
+    {
+        return path == Path ? PictureRead{PictureFault::None, {}, 40, 30}
+                            : PictureRead{PictureFault::Unreadable, "no such file"};
+    }
+    PictureRead LoadPicture(const std::string& path) override { return ReadPictureHeader(path); }
+};
+
+// One leftover of an earlier run to bring back, and a journal written nowhere.
+struct SessionJournal : JournalFiles {
+    static constexpr const char* Leftover = "C:\\state\\journal-1-1.csv";
+    std::optional<std::string> start(const std::string&) override { return std::nullopt; }
+    std::vector<JournalLeftover> leftovers() override { return {{Leftover, "1 May 10:00", false}}; }
+    int leftoversRemoved() override { return 0; }
+    bool anotherCopyRunning() override { return false; }
+    bool claim(const std::string&) override { return true; }
+    FileStart read(const std::string&) override { return {drawingFile(), {}}; }
+    void write(const std::string&) override {}
+    void drop(const std::string&) override {}
+    void removeAll(const std::vector<std::string>&) override {}
+    void keep(const std::vector<std::string>&) override {}
+
+    // Two lines, as an export file holds them.
+    static std::string drawingFile()
+    {
+        PolylineStore store;
+        for (const auto& line :
+             {std::vector<Vertex>{{60, 300}, {400, 280}, {700, 320}}, std::vector<Vertex>{{80, 120}, {380, 150}}}) {
+            NewLine(store);
+            for (Vertex v : line)
+                AppendPoint(store, v);
+        }
+        return buildCadExportText(store);
+    }
+};
+
+// A started editor on a recording canvas, with a clock the steps move, a
+// writer that always fails for the export file and takes the feet exports,
+// and dialogs that answer as a user might.
 class Session {
 public:
     Session()
@@ -214,29 +239,51 @@ public:
         editor.services.timeOfDay = [this] { return static_cast<double>(centis_) / 100.0; };
         editor.services.environment = support::environmentOf({{"USERPROFILE", "C:\\Users\\surveyor"}});
         editor.services.windowsPaths = true;
-        editor.services.writeWholeFile = [this](const std::string&, const std::string& content) {
+        editor.services.writeWholeFile = [this](const std::string& path, const std::string& content) {
+            if (path.ends_with(".dxf") || path.ends_with("lines.csv")) {
+                ++exports_;
+                return std::optional<std::string>();
+            }
             offered_.push_back(content);
             return std::optional<std::string>("the disk is full");
         };
+        editor.services.readFileStart = [](const std::string& path, std::size_t) {
+            return path.ends_with("drawing.csv") ? FileStart{SessionJournal::drawingFile(), {}}
+                                                 : FileStart{std::nullopt, "No such file or directory", true};
+        };
+        editor.services.chooseFileToOpen = [this](const FileQuestion& q) -> std::optional<std::string> {
+            if (++asked_ % 5 == 0)
+                return std::nullopt; // the dialog cancelled
+            return q.title == PictureDialogTitle ? std::string(PictureCanvas::Path)
+                                                 : std::string("C:\\Users\\surveyor\\drawing.csv");
+        };
+        editor.services.chooseFileToSave = [this](const FileQuestion&) -> std::optional<std::string> {
+            return ++asked_ % 2 == 0 ? "C:\\Users\\surveyor\\lines.csv" : "C:\\Users\\surveyor\\lines.dxf";
+        };
+        editor.services.askForm = [this](const FormQuestion& q) { return answer(q); };
+        editor.services.chooseCommand = [this](const std::vector<std::string>& items) -> std::optional<std::size_t> {
+            const std::size_t chosen = static_cast<std::size_t>(++asked_) % (items.size() + 1);
+            // The end would end the sequence, and the menu's Undo and Redo are
+            // the keys' own, pressed as such; past the last item the menu is
+            // dismissed.
+            if (chosen >= items.size() || items[chosen].starts_with("End") || items[chosen].starts_with("Undo") ||
+                items[chosen].starts_with("Redo"))
+                return std::nullopt;
+            return chosen;
+        };
+        editor.services.journal = std::make_shared<SessionJournal>();
         editor.services.exitProgram = [this] { ++endCalls_; };
         StartUpSequence(editor);
+        StartJournal(editor);
         lastExport_ = exportText();
+        start_ = takeSnapshot(editor.store, editor.section);
+        settled_.insert(stateKey(editor.store, editor.section));
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    bool enabled(Control c) const
-    {
-        const ControlState& k = editor.controls;
-        switch (c) {
-        case Control::Button1: return k.Button1.Enabled;
-        case Control::Button2: return k.Button2.Enabled;
-        case Control::Button3: return k.Button3.Enabled;
-        case Control::Button4: return k.Button4.Enabled;
-        case Control::Cancel: return k.Cancel.Enabled;
-        default: return true; // the zoom and the write buttons never turn off
-        }
-    }
+    // Whether the command may run now, as its row says.
+    bool enabled(Command c) const { return mayRun(editor, commandRow(c).rule); }
 
     // The calls a gesture makes, against the drawing as it stands now.
     std::vector<Step> resolve(const Event& e)
@@ -244,8 +291,8 @@ public:
         switch (e.gesture) {
         case Gesture::Click: return {click(e.control)};
         case Gesture::ClickEnabled: {
-            std::vector<Control> on;
-            for (Control c : {Control::Button1, Control::Button2, Control::Button3, Control::Button4}) {
+            std::vector<Command> on;
+            for (Command c : {Command::Button1, Command::Button2, Command::Button3, Command::Button4}) {
                 if (enabled(c))
                     on.push_back(c);
             }
@@ -258,9 +305,17 @@ public:
             return {advance(static_cast<double>(change) / 100.0)};
         }
         case Gesture::Key: {
-            // A key is a click on its button, which a disabled button ignores.
-            static const std::vector<Control> keys = keyedControls();
-            return {click(keys[static_cast<std::size_t>(e.pick) % keys.size()])};
+            // Any command of the table, whether it may run now or not.
+            const std::vector<Command>& commands = pressableCommands();
+            return {click(commands[static_cast<std::size_t>(e.pick) % commands.size()])};
+        }
+        case Gesture::Runnable: {
+            std::vector<Command> now;
+            for (Command c : pressableCommands())
+                if (enabled(c))
+                    // A vertex is seldom held: its keys get three chances then.
+                    now.insert(now.end(), commandRow(c).rule.when == RunsWhen::VertexHeld ? 3 : 1, c);
+            return {click(now[static_cast<std::size_t>(e.pick) % now.size()])};
         }
         default: break;
         }
@@ -284,14 +339,14 @@ public:
         const bool drawing = e.gesture == Gesture::DrawLine;
         for (int r = 0; r < (drawing ? e.repeat : 1); ++r) {
             if (drawing)
-                steps.push_back(click(Control::Button1));
+                steps.push_back(click(Command::Button1));
             for (int k = 0; k < e.count; ++k) {
                 at(x + k * e.strideX, y + k * e.strideY);
                 steps.push_back(down(e.buttons, lastX_, lastY_));
                 steps.push_back(up(e.buttons, lastX_, lastY_));
             }
             if (drawing)
-                steps.push_back(click(Control::Button3));
+                steps.push_back(click(Command::Button3));
         }
         return steps;
     }
@@ -300,6 +355,12 @@ public:
     // afterwards, or "".
     std::string deliver(const Step& s)
     {
+        // A command that is a change of its own ends an edit under way
+        // ("Delete this Line" during a drag): the drawing it finds is where
+        // that edit stood.
+        if (s.kind == Kind::Click && commandRow(s.control).rule.changes == Changes::OwnChange &&
+            editor.history.changeOpen())
+            settled_.insert(stateKey(editor.store, editor.section));
         const Before before = takeBefore();
         const auto i = [](int v) { return static_cast<Integer>(v); };
         const auto f = [](double v) { return static_cast<Single>(v); };
@@ -325,6 +386,8 @@ public:
             {"the export reads back as the store", &Session::exportTrue},
             {"only the vertex picked up moves, to the pointer", &Session::onlyThePickedVertexMoves},
             {"a refused write keeps the drawing", &Session::refusedWriteKeepsTheDrawing},
+            {"nothing changes the drawing outside a change", &Session::changesRecorded},
+            {"the undo history holds the whole way from the start", &Session::historyWhole},
         };
         for (const auto& [name, check] : checks) {
             if (std::string problem = (this->*check)(s, before); !problem.empty())
@@ -342,7 +405,7 @@ public:
         return r;
     }
 
-    support::RecordingCanvas canvas;
+    PictureCanvas canvas;
     Editor editor{canvas};
 
 private:
@@ -358,14 +421,117 @@ private:
         bool snapping = false;
         std::size_t offered = 0;
         SlotPositions positions;
+        Section section;
+        std::size_t undoCount = 0;
+        std::size_t redoCount = 0;
+        bool changeOpen = false;
     };
 
     Before takeBefore()
     {
-        return {std::move(lastExport_),     editor.store.CadLineCount, totalVertices(editor.store),
-                editor.modes.AddingLine,    editor.zoom.ZoomArmed,     editor.modes.DraggingPoint,
-                editor.pointEdit.Offset,    editor.section.snapping,   offered_.size(),
-                slotPositions(editor.store)};
+        return {std::move(lastExport_),
+                editor.store.CadLineCount,
+                totalVertices(editor.store),
+                editor.modes.AddingLine,
+                editor.zoom.ZoomArmed,
+                editor.modes.DraggingPoint,
+                editor.pointEdit.Offset,
+                editor.section.snapping,
+                offered_.size(),
+                slotPositions(editor.store),
+                editor.section,
+                editor.history.undoCount(),
+                editor.history.redoCount(),
+                editor.history.changeOpen()};
+    }
+
+    // The section as undo keeps it: snapping is a setting, and undo leaves it be.
+    Section keptSection(Section section) const
+    {
+        section.snapping = false;
+        return section;
+    }
+
+    // A step that alters the lines or the section, other than Undo and Redo,
+    // records a change, or works inside one that is open.
+    std::string changesRecorded(const Step& s, const Before& before)
+    {
+        if (isHistoryStep(s))
+            return {};
+        const bool altered =
+            lastExport_ != before.exportText || !(keptSection(editor.section) == keptSection(before.section));
+        if (!altered || before.changeOpen || editor.history.changeOpen() ||
+            editor.history.undoCount() != before.undoCount)
+            return {};
+        return "the drawing changed and no change of the undo history holds it";
+    }
+
+    // With no change open: every change undone gives the drawing and section
+    // of the start, and all of them redone again the drawing as it stands.
+    std::string historyWhole(const Step&, const Before& before)
+    {
+        if (editor.history.changeOpen())
+            return {};
+        settled_.insert(stateKey(editor.store, editor.section));
+        // A step that changed neither the drawing nor the history leaves the
+        // answer as it was after the step before: not worth walking again.
+        const UndoHistory& h = editor.history;
+        if (before.exportText == lastExport_ && before.section == editor.section && !before.changeOpen &&
+            before.undoCount == h.undoCount() && before.redoCount == h.redoCount())
+            return {};
+        PolylineStore store = editor.store;
+        Section section = editor.section;
+        UndoHistory history = editor.history;
+        const std::size_t changes = history.undoCount();
+        while (history.undo(store, section)) {
+            // Each step back lands where the user once stood, not inside an edit.
+            if (!settled_.contains(stateKey(store, section)))
+                return "an undo gave a drawing that never stood with no edit under way: " + buildCadExportText(store);
+        }
+        if (!sameDrawing(start_, store, section))
+            return "undoing every change did not give back the start: " + buildCadExportText(store);
+        // As many as were undone: what an earlier Undo left to redo stays undone.
+        for (std::size_t k = 0; k < changes; ++k)
+            history.redo(store, section);
+        if (!sameDrawing(takeSnapshot(editor.store, editor.section), store, section))
+            return "redoing every change did not give back the drawing: " + buildCadExportText(store);
+        reached_.wholeHistory = std::max<long>(reached_.wholeHistory, static_cast<long>(editor.history.undoCount()));
+        return {};
+    }
+
+    // The lines and the section but for snapping, which undo leaves be.
+    static std::string stateKey(const PolylineStore& store, const Section& section)
+    {
+        std::ostringstream key;
+        key << std::setprecision(17) << buildCadExportText(store) << '|'
+            << (section.picture ? section.picture->path : "-") << '|' << washName(section.wash) << '|'
+            << section.frame.left << ' ' << section.frame.right << ' ' << section.frame.top << ' '
+            << section.frame.bottom;
+        return key.str();
+    }
+
+    // What a dialog of the program is answered, in turn: one of a few
+    // answers, or Cancel.
+    std::optional<FormAnswer> answer(const FormQuestion& q)
+    {
+        const int turn = ++asked_;
+        if (turn % 7 == 0)
+            return std::nullopt;
+        if (q.labels.size() == 4) { // the frame's four edges, or its reference clicks
+            if (turn % 3 == 0)
+                return FormAnswer{1, q.texts};
+            static const std::vector<std::string> edges[] = {
+                {"0", "1200", "100", "-20"}, {"-50 ft", "+750.5", "12", "-3"}, {"5", "5", "1", "2"}};
+            return FormAnswer{0, edges[turn % 3]};
+        }
+        if (q.labels.size() == 2) { // a position typed in feet
+            static const std::vector<std::string> positions[] = {
+                {"100", "50"}, {"-1e6", "3"}, {"7.25 ft", "not feet"}, {"400", "-10"}};
+            return FormAnswer{0, positions[turn % 4]};
+        }
+        // A reference click's feet.
+        static const std::string feet[] = {"0", "250", "12.5", "feet", "250"};
+        return FormAnswer{0, {feet[turn % 5]}};
     }
 
     std::string programGoesOn(const Step&, const Before&)
@@ -396,8 +562,9 @@ private:
     // vertices back where they were; the properties below pin them.
     std::string onlyThePickedVertexMoves(const Step& s, const Before& before)
     {
-        if (isHistoryStep(s))
+        if (isHistoryStep(s) || (s.kind == Kind::Click && replacesDrawing(s.control)))
             return {};
+        const bool typed = s.kind == Kind::Click && s.control == Command::TypePosition;
         const SlotPositions positions = slotPositions(editor.store);
         for (int slot = 1; slot <= MaxPoolPoints; ++slot) {
             const auto& was = before.positions[static_cast<std::size_t>(slot)];
@@ -410,6 +577,8 @@ private:
             if (!before.dragging || slot != dragSlot_)
                 return moved + ", but the vertex picked up is " +
                        (before.dragging && dragSlot_ ? "in slot " + std::to_string(dragSlot_) : std::string("none"));
+            if (typed)
+                continue; // to the feet typed, wherever they fall
             if (const std::optional<Vertex> step = nudgeStep(s)) {
                 if (!movedByStep(*was, *now, *step))
                     return moved + ", not by the arrow key's step";
@@ -449,14 +618,14 @@ private:
         if (s.kind != Kind::Click)
             return std::nullopt;
         switch (s.control) {
-        case Control::NudgeLeft: return Vertex{-1, 0};
-        case Control::NudgeRight: return Vertex{1, 0};
-        case Control::NudgeUp: return Vertex{0, -1};
-        case Control::NudgeDown: return Vertex{0, 1};
-        case Control::NudgeLeftFar: return Vertex{-10, 0};
-        case Control::NudgeRightFar: return Vertex{10, 0};
-        case Control::NudgeUpFar: return Vertex{0, -10};
-        case Control::NudgeDownFar: return Vertex{0, 10};
+        case Command::NudgeLeft: return Vertex{-1, 0};
+        case Command::NudgeRight: return Vertex{1, 0};
+        case Command::NudgeUp: return Vertex{0, -1};
+        case Command::NudgeDown: return Vertex{0, 1};
+        case Command::NudgeLeftFar: return Vertex{-10, 0};
+        case Command::NudgeRightFar: return Vertex{10, 0};
+        case Command::NudgeUpFar: return Vertex{0, -10};
+        case Command::NudgeDownFar: return Vertex{0, 10};
         default: return std::nullopt;
         }
     }
@@ -478,7 +647,7 @@ private:
 
     std::string refusedWriteKeepsTheDrawing(const Step& s, const Before& before)
     {
-        if (s.kind != Kind::Click || s.control != Control::WriteAndEnd)
+        if (s.kind != Kind::Click || s.control != Command::WriteAndEnd)
             return {};
         if (offered_.size() != before.offered + 1 || offered_.back() != lastExport_)
             return "the writer was not offered the export of the drawing";
@@ -518,31 +687,23 @@ private:
         reached_.zoomApplied |= before.zoomArmed && !editor.zoom.ZoomArmed && editor.mouse.MouseButton == 1;
         reached_.vertexLimit |= prompt.rfind("too many Line points", 0) == 0;
         reached_.poolFull |= prompt == PoolFullMessage;
+        reached_.pictureOpened |= editor.section.picture.has_value();
+        reached_.frameSet |= !(editor.section.frame == start_.section.frame);
         reached_.lineLimit |= prompt.rfind("Too many general Lines", 0) == 0;
     }
 
-    void press(Control c)
+    void press(Command c)
     {
-        switch (c) {
-        case Control::Button1: Button1Pressed(editor); break;
-        case Control::Button2: Button2Pressed(editor); break;
-        case Control::Button3: Button3Pressed(editor); break;
-        case Control::Button4: Button4Pressed(editor); break;
-        case Control::Cancel: CancelPressed(editor); break;
-        case Control::ZoomIn: ZoomInBoxPressed(editor); break;
-        case Control::WriteAndEnd: WriteAndEndPressed(editor); break;
-        case Control::Undo: UndoPressed(editor); break;
-        case Control::Redo: RedoPressed(editor); break;
-        case Control::Snap: ToggleSnapping(editor); break;
-        case Control::NudgeLeft: NudgeLeft(editor); break;
-        case Control::NudgeRight: NudgeRight(editor); break;
-        case Control::NudgeUp: NudgeUp(editor); break;
-        case Control::NudgeDown: NudgeDown(editor); break;
-        case Control::NudgeLeftFar: NudgeLeftFar(editor); break;
-        case Control::NudgeRightFar: NudgeRightFar(editor); break;
-        case Control::NudgeUpFar: NudgeUpFar(editor); break;
-        case Control::NudgeDownFar: NudgeDownFar(editor); break;
-        }
+        const CommandRow& row = commandRow(c);
+        if (mayRun(editor, row.rule))
+            reached_.commandsRun[static_cast<std::size_t>(c)] = 1;
+        // A handler run while its button is off: as a click a widget should
+        // have swallowed, still inside the undo bracket.
+        if (!obeyButtons && row.rule.when == RunsWhen::ButtonEnabled)
+            runAsEdit(
+                editor, [&] { row.run(editor); }, row.rule.changes);
+        else
+            runCommand(editor, c);
     }
 
     std::string exportText() const
@@ -616,7 +777,16 @@ private:
         y = lastY_ + (offsets ? e.b : 0);
     }
 
+public:
+    // False: a command button's handler runs even while the button is off.
+    bool obeyButtons = true;
+
+private:
     std::string lastExport_;
+    DrawingSnapshot start_;
+    std::set<std::string> settled_; // every drawing that stood with no edit under way
+    int asked_ = 0;
+    int exports_ = 0;
     int dragSlot_ = 0;           // slot of the vertex picked up, while a drag lasts
     long long centis_ = 3600000; // 10:00 in the morning
     int endCalls_ = 0;
@@ -639,6 +809,7 @@ void runSequence(const std::vector<Event>& events, bool honourDisabled, Reached*
                  ChangesChecked* changes = nullptr)
 {
     Session session;
+    session.obeyButtons = honourDisabled;
     std::vector<Step> delivered;
     const auto fail = [&](const std::string& problem) {
         std::ostringstream os;
@@ -656,8 +827,10 @@ void runSequence(const std::vector<Event>& events, bool honourDisabled, Reached*
     std::string settled = drawing();
     for (const Event& e : events) {
         for (const Step& step : session.resolve(e)) {
-            // A disabled button ignores its click.
-            if (honourDisabled && step.kind == Kind::Click && !session.enabled(step.control))
+            // A disabled button ignores its click; any other command's own
+            // rule refuses it, which the checks hold to as well.
+            if (honourDisabled && step.kind == Kind::Click &&
+                commandRow(step.control).rule.when == RunsWhen::ButtonEnabled && !session.enabled(step.control))
                 continue;
             const bool draggingBefore = session.editor.modes.DraggingPoint;
             const std::string drawingBefore = changes ? drawing() : std::string();
@@ -666,16 +839,16 @@ void runSequence(const std::vector<Event>& events, bool honourDisabled, Reached*
                 continue;
             // "Delete this Line" during a drag (offered again by "Select this
             // Line") completes two changes: the drag cut short, then the delete.
-            if (draggingBefore && step.kind == Kind::Click && step.control == Control::Button4)
+            if (draggingBefore && step.kind == Kind::Click && step.control == Command::Button4)
                 settled = drawingBefore;
             const std::string now = drawing();
             if (!isHistoryStep(step) && now != settled) {
                 const int linesAfter = session.editor.store.CadLineCount;
-                deliver(click(Control::Undo));
+                deliver(click(Command::Undo));
                 if (drawing() != settled)
                     fail("Undo right after a change did not give back the drawing before it");
                 const int linesBefore = session.editor.store.CadLineCount;
-                deliver(click(Control::Redo));
+                deliver(click(Command::Redo));
                 if (drawing() != now)
                     fail("Redo right after an Undo did not give back the drawing before the Undo");
                 (linesAfter > linesBefore   ? changes->linesAdded
@@ -730,6 +903,11 @@ TEST(RandomSequences, TwoThousandSequencesKeepTheStoreSoundAndTheExportTrue)
     EXPECT_GT(reached.redone, 0);
     EXPECT_GT(reached.vertexNudged, 0);
     EXPECT_GT(reached.vertexSnapped, 0);
+    EXPECT_GT(reached.pictureOpened, 0);
+    EXPECT_GT(reached.frameSet, 0);
+    // Every command ran, from the table, with its own rule holding.
+    for (Command c : pressableCommands())
+        EXPECT_GT(reached.commandsRun[static_cast<std::size_t>(c)], 0) << commandRow(c).name << " never ran";
 }
 
 // A disabled button normally swallows its click; the core must stay sound
@@ -776,11 +954,11 @@ void expectSound(const std::vector<Step>& steps)
 TEST(RandomSequencesFound, DeletingAnEarlierVertexDuringADragMovesOnlyThePickedVertex)
 {
     expectSound({
-        click(Control::Button1), down(1, 100, 100),       up(1, 100, 100),   down(1, 200, 150),
-        up(1, 200, 150),         down(1, 300, 120),       up(1, 300, 120),   click(Control::Button3),
-        click(Control::Button2), down(1, 250, 130),       up(1, 250, 130), // inside the box: line 1 on offer
-        click(Control::Button2), click(Control::Button3), down(1, 198, 146), up(1, 198, 146), // picks B up
-        click(Control::Button2), click(Control::Button3), down(2, 110, 105), up(2, 110, 105), // deletes A, drops
+        click(Command::Button1), down(1, 100, 100),       up(1, 100, 100),   down(1, 200, 150),
+        up(1, 200, 150),         down(1, 300, 120),       up(1, 300, 120),   click(Command::Button3),
+        click(Command::Button2), down(1, 250, 130),       up(1, 250, 130), // inside the box: line 1 on offer
+        click(Command::Button2), click(Command::Button3), down(1, 198, 146), up(1, 198, 146), // picks B up
+        click(Command::Button2), click(Command::Button3), down(2, 110, 105), up(2, 110, 105), // deletes A, drops
     });
 }
 
@@ -792,15 +970,15 @@ TEST(RandomSequencesFound, DeletingAnEarlierVertexDuringADragMovesOnlyThePickedV
 TEST(RandomSequencesFound, RightClickDeleteDuringAnInsertDragMovesOnlyThePickedVertex)
 {
     expectSound({
-        click(Control::Button1), down(1, 392, 221),       up(1, 392, 221),         down(1, 332, 181),
+        click(Command::Button1), down(1, 392, 221),       up(1, 392, 221),         down(1, 332, 181),
         up(1, 332, 181),         down(1, 272, 141),       up(1, 272, 141),         down(1, 212, 101),
-        up(1, 212, 101),         down(1, 152, 61),        up(1, 152, 61),          click(Control::Button3),
-        click(Control::Button1), down(1, 390, 221),       up(1, 390, 221),         down(1, 330, 223.5),
-        up(1, 330, 223.5),       click(Control::Button3), click(Control::Button2), down(3, 154.5, 62.5),
-        click(Control::Button2), click(Control::Button3), down(1, 392, 221),       up(1, 392, 221),
+        up(1, 212, 101),         down(1, 152, 61),        up(1, 152, 61),          click(Command::Button3),
+        click(Command::Button1), down(1, 390, 221),       up(1, 390, 221),         down(1, 330, 223.5),
+        up(1, 330, 223.5),       click(Command::Button3), click(Command::Button2), down(3, 154.5, 62.5),
+        click(Command::Button2), click(Command::Button3), down(1, 392, 221),       up(1, 392, 221),
         down(1, 331.25, 223),    up(1, 331.25, 223),      down(1, 271.25, 198.75), up(1, 271.25, 198.75),
-        down(1, 211.25, 174.5),  up(1, 211.25, 174.5),    click(Control::Button3), click(Control::Button2),
-        click(Control::Button3), down(2, 358, 199),
+        down(1, 211.25, 174.5),  up(1, 211.25, 174.5),    click(Command::Button3), click(Command::Button2),
+        click(Command::Button3), down(2, 358, 199),
     });
 }
 
@@ -813,11 +991,11 @@ TEST(RandomSequencesFound, RightClickDeleteDuringAnInsertDragMovesOnlyThePickedV
 TEST(RandomSequencesFound, DeletingTheDraggedVertexMovesNoOtherVertex)
 {
     expectSound({
-        click(Control::Button1), down(1, 390, 221),       up(1, 390, 221),         down(1, 330, 223.5),
-        up(1, 330, 223.5),       click(Control::Button3), click(Control::Button2), move(390, 219.5, 3),
-        down(2, 384, 221.5),     click(Control::Button2), up(0, 330, 221),         click(Control::Button3),
-        down(1, 360, 221.5),     click(Control::Button2), click(Control::Button1), down(2, -200, -200),
-        up(2, -200, -200),       click(Control::Button3), down(2, 341, 221.5),
+        click(Command::Button1), down(1, 390, 221),       up(1, 390, 221),         down(1, 330, 223.5),
+        up(1, 330, 223.5),       click(Command::Button3), click(Command::Button2), move(390, 219.5, 3),
+        down(2, 384, 221.5),     click(Command::Button2), up(0, 330, 221),         click(Command::Button3),
+        down(1, 360, 221.5),     click(Command::Button2), click(Command::Button1), down(2, -200, -200),
+        up(2, -200, -200),       click(Command::Button3), down(2, 341, 221.5),
     });
 }
 

@@ -11,7 +11,7 @@
 #include "export/cad_export.h"
 #include "export/section_file.h"
 #include "shell/command_buttons.h"
-#include "shell/command_menu.h"
+#include "shell/command_table.h"
 #include "shell/control_table.h"
 #include "shell/drawing_files.h"
 #include "shell/journal_steps.h"
@@ -140,16 +140,16 @@ TEST_F(SectionTest, TheFrameAtStartIsWhatTheEdgeLabelsSay)
 TEST_F(SectionTest, EdgesTypedAfterCtrlKSetTheFrameAndTheLabelsAndUndoTakesBothBack)
 {
     typeEdges({"0", " 1570 ft", "+300", "-142.5"});
-    SetFramePressed(editor);
+    runCommand(editor, Command::SetFrame);
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0].texts, (std::vector<std::string>{"3448.344", "6420.553", "25.398", "49.362"}));
     EXPECT_EQ(editor.section.frame, (Frame{0, 1570, 300, -142.5, 785, 442}));
     EXPECT_EQ(labels(), (std::vector<std::string>{"0 ft", "1570 ft", "300 ft", "-142.500 ft"}));
 
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(editor.section.frame.right, 6420.553);
     EXPECT_EQ(labels()[1], "6420.553 ft");
-    RedoPressed(editor);
+    runCommand(editor, Command::Redo);
     EXPECT_EQ(labels()[1], "1570 ft");
 }
 
@@ -169,11 +169,11 @@ TEST_F(SectionTest, EdgesThatCannotBeAFrameAreRefusedWithTheReasonAndNothingChan
     const Frame before = editor.section.frame;
     for (const auto& c : cases) {
         typeEdges(c.texts);
-        SetFramePressed(editor);
+        runCommand(editor, Command::SetFrame);
         EXPECT_EQ(editor.controls.UserMustSee, std::string("Could not set the section's feet: ") + c.reason);
         EXPECT_EQ(editor.section.frame, before);
     }
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(editor.controls.ConcludingInfo, NothingToUndoMessage);
 }
 
@@ -182,7 +182,7 @@ TEST_F(SectionTest, EdgesThatCannotBeAFrameAreRefusedWithTheReasonAndNothingChan
 TEST_F(SectionTest, FourReferenceClicksSetTheFrameWithThePromptSayingWhichIsNext)
 {
     answers.push_back(FormAnswer{1, {}});
-    SetFramePressed(editor);
+    runCommand(editor, Command::SetFrame);
     EXPECT_EQ(editor.controls.UserMustSee, "Click the first point of the lateral axis (1 of 4); Esc cancels");
     EXPECT_FALSE(editor.controls.Button1.Enabled);
     EXPECT_TRUE(editor.controls.Cancel.Enabled);
@@ -209,14 +209,14 @@ TEST_F(SectionTest, FourReferenceClicksSetTheFrameWithThePromptSayingWhichIsNext
     EXPECT_EQ(labels(), (std::vector<std::string>{"800 ft", "2370 ft", "320 ft", "99 ft"}));
     EXPECT_TRUE(editor.controls.Button1.Enabled);
     EXPECT_FALSE(editor.controls.Cancel.Enabled);
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(editor.section.frame.left, 3448.344);
 }
 
 TEST_F(SectionTest, AReferenceClickTooCloseToItsPartnerOrOfTheSameFeetIsRefusedAndClickedAgain)
 {
     answers.push_back(FormAnswer{1, {}});
-    SetFramePressed(editor);
+    runCommand(editor, Command::SetFrame);
     typeFeet("1000");
     support::tap(editor, 100, 50);
     typeFeet("1800");
@@ -236,17 +236,17 @@ TEST_F(SectionTest, AReferenceClickTooCloseToItsPartnerOrOfTheSameFeetIsRefusedA
 TEST_F(SectionTest, EscDuringTheClicksChangesNothing)
 {
     answers.push_back(FormAnswer{1, {}});
-    SetFramePressed(editor);
+    runCommand(editor, Command::SetFrame);
     typeFeet("1000");
     support::tap(editor, 100, 50);
     const Frame before = editor.section.frame;
-    CancelPressed(editor);
+    runCommand(editor, Command::Cancel);
     EXPECT_FALSE(editor.frameClicks.active);
     EXPECT_EQ(editor.section.frame, before);
     EXPECT_EQ(editor.controls.ConcludingInfo, "The section's feet are as they were");
     EXPECT_TRUE(editor.controls.Button1.Enabled);
     // The next click draws again as designed.
-    Button1Pressed(editor);
+    runCommand(editor, Command::Button1);
     support::tap(editor, 10, 10);
     EXPECT_EQ(support::vertices(editor, 1), (support::Points{{10, 10}}));
 }
@@ -299,19 +299,19 @@ TEST_F(SectionTest, APictureRefusedKeepsTheEarlierPictureAndTheDrawing)
 
 TEST_F(SectionTest, OpeningSteppingTheWashAndRemovingThePictureAreEachOneChange)
 {
-    OpenPicture(editor, Documents + "scan.png");
-    StepWash(editor);
+    runCommand(editor, Command::OpenPicture, [&] { OpenPicture(editor, Documents + "scan.png"); });
+    runCommand(editor, Command::StepWash);
     EXPECT_EQ(canvas.backdropWash, Wash::Full);
-    StepWash(editor);
+    runCommand(editor, Command::StepWash);
     EXPECT_EQ(canvas.backdropWash, Wash::Hidden);
-    RemovePicture(editor);
+    runCommand(editor, Command::RemovePicture);
     EXPECT_EQ(canvas.backdrop, std::nullopt);
     for (Wash expected : {Wash::Hidden, Wash::Full, Wash::Washed}) {
-        UndoPressed(editor);
+        runCommand(editor, Command::Undo);
         EXPECT_EQ(canvas.backdrop, Documents + "scan.png");
         EXPECT_EQ(canvas.backdropWash, expected);
     }
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(canvas.backdrop, std::nullopt);
     EXPECT_FALSE(editor.section.picture);
 }
@@ -321,8 +321,8 @@ TEST_F(SectionTest, WritingKeepsTheSectionBesideAndOpeningBringsItBack)
     support::addLine(editor, {{10, 20}, {30, 40}});
     OpenPicture(editor, Documents + "scan.png");
     typeEdges({"0", "1570", "300", "79"});
-    SetFramePressed(editor);
-    WriteWithoutEnding(editor);
+    runCommand(editor, Command::SetFrame);
+    runCommand(editor, Command::WriteWithoutEnding);
     EXPECT_EQ(files.at(ExportPath), buildCadExportText(editor.store)); // not a byte changed
     ASSERT_TRUE(files.contains(SectionPath));
     EXPECT_NE(files.at(SectionPath).find("\"path\": \"scan.png\""), std::string::npos);
@@ -377,7 +377,7 @@ TEST_F(SectionTest, TheJournalKeepsTheSectionOnlyOnceItDiffersAndCtrlRBringsItBa
 
     OpenPicture(editor, Documents + "scan.png");
     typeEdges({"0", "1570", "300", "79"});
-    SetFramePressed(editor);
+    runCommand(editor, Command::SetFrame);
     KeepJournal(editor);
     const std::string kept = journal->writes.back();
     EXPECT_TRUE(kept.starts_with(buildCadExportText(editor.store)));
@@ -394,57 +394,11 @@ TEST_F(SectionTest, TheJournalKeepsTheSectionOnlyOnceItDiffersAndCtrlRBringsItBa
     Editor next{otherCanvas, services};
     StartUpSequence(next);
     StartJournal(next);
-    BringBackLeftover(next);
+    runCommand(next, Command::BringBack);
     EXPECT_EQ(support::vertices(next, 1), (support::Points{{10, 20}, {30, 40}}));
     EXPECT_EQ(next.section, editor.section);
     EXPECT_EQ(next.controls.CADleft, "0 ft");
     EXPECT_EQ(otherCanvas.backdrop, Documents + "scan.png");
-}
-
-} // namespace
-} // namespace vrex
-
-namespace vrex {
-namespace {
-
-// Every command of the menu has its key and runs; F1's list names every key
-// of the main window.
-TEST(CommandMenu, ListsEveryCommandWithItsKeyAndRunsTheOneChosen)
-{
-    for (const MenuCommand& m : menuCommands()) {
-        EXPECT_FALSE(keysText(m.command).empty()) << m.caption;
-        EXPECT_NE(keyCommandHandler(m.command), nullptr) << m.caption;
-    }
-    const std::string list = keyListText();
-    for (const KeyBinding& row : keyTable()) {
-        if (row.window == names::MainWindow) {
-            for (std::string_view key : row.keys)
-                EXPECT_NE(list.find(std::string(key)), std::string::npos) << key;
-        }
-    }
-    // Each key says what it does, the arrow keys too.
-    for (std::size_t at = 0, end = 0; (end = list.find('\n', at)) != std::string::npos; at = end + 1) {
-        const std::string line = list.substr(at, end - at);
-        EXPECT_LT(line.find('\t') + 1, line.size()) << line;
-    }
-    EXPECT_NE(list.find("Shift+Left\tMove the picked-up vertex 10 pixels left\n"), std::string::npos) << list;
-
-    support::StartedEditor started;
-    Editor& editor = started.editor;
-    std::vector<std::string> shown;
-    std::string copied;
-    editor.services.chooseCommand = [&](const std::vector<std::string>& items) {
-        shown = items;
-        return std::optional<std::size_t>(3); // "Copy lines in feet"
-    };
-    editor.services.copyText = [&](const std::string& text) { copied = text; };
-    ShowCommandMenu(editor);
-    ASSERT_EQ(shown.size(), menuCommands().size());
-    EXPECT_EQ(shown[3], "Copy lines in feet\tCtrl+Shift+C");
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "Redo\tCtrl+Shift+Z or Ctrl+Y"), shown.end());
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "Snapping to other lines (on, off)\tS"), shown.end());
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "Type a position...\tP"), shown.end());
-    EXPECT_EQ(copied, "line\tvertex\tlateral_ft\televation_ft\n");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "editor_fixture.h"
 
 #include "model/store_invariants.h"
+#include "shell/command_table.h"
 #include "shell/undo_commands.h"
 #include "shell/view_commands.h"
 
@@ -27,10 +28,10 @@ protected:
     // Chooses the line whose box holds (x, y) and starts point editing on it.
     void editPointsOf(double x, double y)
     {
-        Button2Pressed(editor);
+        runCommand(editor, Command::Button2);
         tap(x, y);
-        Button2Pressed(editor);
-        Button3Pressed(editor);
+        runCommand(editor, Command::Button2);
+        runCommand(editor, Command::Button3);
         ASSERT_TRUE(editor.modes.PointEditing);
     }
 
@@ -46,9 +47,9 @@ TEST_F(Undo, WithNothingDoneBothSayNothingAndChangeNothingElse)
 {
     const ControlState idle = editor.controls;
     canvas.clearLog();
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(status(), "Nothing to undo");
-    RedoPressed(editor);
+    runCommand(editor, Command::Redo);
     EXPECT_EQ(status(), "Nothing to redo");
     ControlState expected = idle;
     expected.ConcludingInfo = "Nothing to redo";
@@ -61,24 +62,24 @@ TEST_F(Undo, WithNothingDoneBothSayNothingAndChangeNothingElse)
 TEST_F(Undo, WhileAddingUndoAndRedoTakeBackAndPutBackTheLastVertex)
 {
     addLine(Line1);
-    Button1Pressed(editor);
+    runCommand(editor, Command::Button1);
     const ControlState adding = editor.controls;
     tap(400, 300);
     tap(500, 350);
     tap(450, 400);
 
-    UndoPressed(editor);
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(lineVertices(2), (Points{{400, 300}}));
     EXPECT_EQ(status(), "Undone");
-    RedoPressed(editor);
+    runCommand(editor, Command::Redo);
     EXPECT_EQ(lineVertices(2), (Points{{400, 300}, {500, 350}}));
     EXPECT_EQ(status(), "Redone");
     expectSound();
 
-    UndoPressed(editor);
-    UndoPressed(editor);
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
+    runCommand(editor, Command::Undo);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(status(), "Nothing to undo");
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1, {}}));
     EXPECT_TRUE(editor.modes.AddingLine);
@@ -88,9 +89,9 @@ TEST_F(Undo, WhileAddingUndoAndRedoTakeBackAndPutBackTheLastVertex)
     EXPECT_EQ(support::slotsInUse(editor.store), 3);
 
     // An appended vertex forgets the two that could have come back.
-    RedoPressed(editor);
+    runCommand(editor, Command::Redo);
     tap(420, 320);
-    RedoPressed(editor);
+    runCommand(editor, Command::Redo);
     EXPECT_EQ(status(), "Nothing to redo");
     EXPECT_EQ(lineVertices(2), (Points{{400, 300}, {420, 320}}));
 }
@@ -98,22 +99,22 @@ TEST_F(Undo, WhileAddingUndoAndRedoTakeBackAndPutBackTheLastVertex)
 TEST_F(Undo, AFinishedLineIsOneChangeAndACancelledOneNone)
 {
     addLine(Line1);
-    Button1Pressed(editor);
+    runCommand(editor, Command::Button1);
     tap(400, 300);
-    CancelPressed(editor);
-    Button1Pressed(editor);
-    Button3Pressed(editor); // a line with no vertex is a change too
+    runCommand(editor, Command::Cancel);
+    runCommand(editor, Command::Button1);
+    runCommand(editor, Command::Button3); // a line with no vertex is a change too
 
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1}));
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(drawing(), std::vector<Points>{});
     EXPECT_EQ(editor.controls.UserMustSee, "waiting for your next activity");
     EXPECT_FALSE(editor.controls.Button2.Enabled) << "no line to modify";
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(status(), "Nothing to undo");
 
-    RedoPressed(editor);
+    runCommand(editor, Command::Redo);
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1}));
     EXPECT_TRUE(editor.controls.Button2.Enabled);
     expectSound();
@@ -124,16 +125,16 @@ TEST_F(Undo, OutsideAddingAndPointEditingAStepReturnsToIdle)
 {
     addLine(Line1);
     addLine(Line2);
-    Button2Pressed(editor);
+    runCommand(editor, Command::Button2);
     tap(150, 130);
-    Button2Pressed(editor);
-    Button4Pressed(editor); // deletes line 1
+    runCommand(editor, Command::Button2);
+    runCommand(editor, Command::Button4); // deletes line 1
     EXPECT_EQ(drawing(), (std::vector<Points>{Line2}));
-    Button2Pressed(editor);
+    runCommand(editor, Command::Button2);
     tap(450, 320); // selecting, line 1 (the former line 2) on offer
 
     canvas.clearLog();
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1, Line2}));
     EXPECT_TRUE(editor.modes.ReadyForCommand);
     EXPECT_FALSE(editor.modes.SelectingLine);
@@ -156,12 +157,12 @@ TEST_F(Undo, InPointEditingAMoveIsTakenBackAndPointEditingGoesOn)
     EXPECT_EQ(lineVertices(1), (Points{{100, 100}, {240, 140}, {300, 120}}));
     ControlState editing = editor.controls;
 
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(lineVertices(1), Line1);
     EXPECT_TRUE(editor.modes.PointEditing);
     editing.ConcludingInfo = "Undone";
     EXPECT_EQ(editor.controls, editing) << "prompt and buttons as they were";
-    RedoPressed(editor);
+    runCommand(editor, Command::Redo);
     EXPECT_EQ(lineVertices(1), (Points{{100, 100}, {240, 140}, {300, 120}}));
     EXPECT_TRUE(editor.modes.PointEditing);
     EXPECT_EQ(status(), "Redone");
@@ -175,28 +176,28 @@ TEST_F(Undo, DuringADragUndoPutsThePickBackAndRedoHasNothing)
     editPointsOf(150, 130);
     tap(150, 126); // nearest the middle of segment 1-2: inserts there
     move(160, 140);
-    UndoPressed(editor); // takes the insert back
-    tap(199, 149);       // picks (200,150)
+    runCommand(editor, Command::Undo); // takes the insert back
+    tap(199, 149);                     // picks (200,150)
     ASSERT_TRUE(editor.modes.DraggingPoint);
     clock += 1;
     move(210, 160);
     EXPECT_EQ(lineVertices(1), (Points{{100, 100}, {210, 160}, {300, 120}}));
 
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(lineVertices(1), Line1);
     EXPECT_FALSE(editor.modes.DraggingPoint);
     EXPECT_TRUE(editor.modes.PointEditing);
-    RedoPressed(editor);
+    runCommand(editor, Command::Redo);
     EXPECT_EQ(status(), "Nothing to redo");
 
     tap(299, 121); // inside the box, nearest (300,120): picked
     EXPECT_TRUE(editor.modes.DraggingPoint);
-    RedoPressed(editor);
+    runCommand(editor, Command::Redo);
     EXPECT_EQ(status(), "Nothing to redo");
     EXPECT_TRUE(editor.modes.DraggingPoint) << "the drag goes on";
     tap(290, 130);
     EXPECT_EQ(lineVertices(1), (Points{{100, 100}, {200, 150}, {290, 130}}));
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(lineVertices(1), Line1) << "the insert taken back was never a change";
     expectSound();
 }
@@ -205,11 +206,11 @@ TEST_F(Undo, PickingAVertexUpForgetsWhatCouldBeRedone)
 {
     addLine(Line1);
     addLine(Line2);
-    UndoPressed(editor); // line 2 could be redone
+    runCommand(editor, Command::Undo); // line 2 could be redone
     editPointsOf(150, 130);
     tap(199, 149);
-    UndoPressed(editor);
-    RedoPressed(editor);
+    runCommand(editor, Command::Undo);
+    runCommand(editor, Command::Redo);
     EXPECT_EQ(status(), "Nothing to redo");
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1}));
 }
@@ -221,10 +222,10 @@ TEST_F(Undo, CancelDuringADragMakesTheEditSoFarOneChange)
     tap(199, 149);
     clock += 1;
     move(210, 170);
-    CancelPressed(editor);
+    runCommand(editor, Command::Cancel);
     EXPECT_EQ(lineVertices(1), (Points{{100, 100}, {210, 170}, {300, 120}}));
 
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(lineVertices(1), Line1);
     EXPECT_TRUE(editor.modes.ReadyForCommand);
     EXPECT_FALSE(editor.modes.PointEditing);
@@ -243,13 +244,13 @@ TEST_F(Undo, DeletingTheLineDuringADragMakesTwoChanges)
     tap(199, 149);
     clock += 1;
     move(210, 140);
-    Button2Pressed(editor);
-    Button4Pressed(editor);
+    runCommand(editor, Command::Button2);
+    runCommand(editor, Command::Button4);
     EXPECT_EQ(drawing(), std::vector<Points>{});
 
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(drawing(), (std::vector<Points>{{{100, 100}, {210, 140}, {300, 120}}}));
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1}));
     expectSound();
 }
@@ -269,11 +270,11 @@ TEST_F(Undo, ALineTakenWithItsLastVertexComesBackAtItsPlace)
     tap(600, 50, 2);
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1, Line2}));
 
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1, {{600, 50}}, Line2}));
     EXPECT_EQ(editor.store.SelectedLine, 2);
     EXPECT_TRUE(editor.modes.PointEditing);
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1, {{600, 50}, {620, 70}}, Line2}));
     expectSound();
 }
@@ -281,9 +282,9 @@ TEST_F(Undo, ALineTakenWithItsLastVertexComesBackAtItsPlace)
 TEST_F(Undo, AZoomIsNotAChange)
 {
     addLine(Line1);
-    ZoomInBoxPressed(editor);
+    runCommand(editor, Command::ZoomInBox);
     tap(300, 200);
-    UndoPressed(editor);
+    runCommand(editor, Command::Undo);
     EXPECT_EQ(drawing(), std::vector<Points>{}) << "the line was the last change";
 }
 

@@ -1,6 +1,7 @@
 #include "recording_canvas.h"
 
 #include "plotting/view.h"
+#include "shell/command_table.h"
 #include "shell/view_commands.h"
 #include "state/editor.h"
 
@@ -37,7 +38,7 @@ protected:
 
     void zoomOnce()
     {
-        ZoomInBoxPressed(editor);
+        runCommand(editor, Command::ZoomInBox);
         canvasClick(1);
     }
 
@@ -53,7 +54,7 @@ protected:
 
 TEST_F(ZoomBox, OnePressThenTwoLeftClicksZoomsOnce)
 {
-    ZoomInBoxPressed(editor);
+    runCommand(editor, Command::ZoomInBox);
     EXPECT_TRUE(editor.zoom.ZoomArmed);
 
     canvasClick(1);
@@ -72,7 +73,7 @@ TEST_F(ZoomBox, RightClickDisarmsOtherButtonsKeepItArmedAndNoneZooms)
     } cases[] = {{2, false}, {4, true}, {3, true}, {0, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE("button " + std::to_string(c.button));
-        ZoomInBoxPressed(editor);
+        runCommand(editor, Command::ZoomInBox);
         canvasClick(c.button);
         EXPECT_EQ(editor.zoom.ZoomArmed, c.staysArmed);
         EXPECT_EQ(labels(), StartUpLabels);
@@ -98,7 +99,7 @@ TEST_F(ZoomBox, FifthZoomIsRefusedWithAMessageAndChangesNothing)
 
 TEST_F(ZoomBox, ZoomOutChangesNothing)
 {
-    ZoomInBoxPressed(editor);
+    runCommand(editor, Command::ZoomInBox);
     const ControlState controls = editor.controls;
     ZoomOutPressed(editor);
     EXPECT_TRUE(editor.zoom.ZoomArmed);

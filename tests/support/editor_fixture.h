@@ -7,6 +7,7 @@
 #include "recording_canvas.h"
 
 #include "shell/command_buttons.h"
+#include "shell/command_table.h"
 #include "shell/startup.h"
 #include "state/editor.h"
 
@@ -36,10 +37,10 @@ public:
     // Digitises one finished line.
     void addLine(const Points& points)
     {
-        Button1Pressed(editor);
+        runCommand(editor, Command::Button1);
         for (auto [x, y] : points)
             tap(x, y);
-        Button3Pressed(editor);
+        runCommand(editor, Command::Button3);
     }
 
     Points lineVertices(int line) const { return vertices(editor, line); }
