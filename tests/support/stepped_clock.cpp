@@ -1,6 +1,7 @@
 #include "stepped_clock.h"
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 namespace vrex::support {
@@ -41,23 +42,28 @@ bool SteppedClock::settle()
         if (!waiters_.empty()) {
             std::mutex* const mutex = waiters_.front()->mutex;
             guard.unlock();
-            bool asleep = false;
-            {
-                // Taken in the waiter's order. With its mutex held here, a
-                // waiter still listed sits in its wait and sees what it would
-                // see on waking.
-                std::lock_guard waiterLock(*mutex);
-                guard.lock();
-                asleep = !waiters_.empty() && std::ranges::all_of(waiters_, [&](const Waiter* w) {
-                    return w->mutex == mutex && !(*w->woken)() && !(w->deadline && now_ >= *w->deadline);
-                });
-                guard.unlock();
+            // Taken in the waiter's order, and given up on: a writer that
+            // never sleeps may never let go of its mutex. With it held here,
+            // a waiter still listed sits in its wait and sees what it would
+            // see on waking.
+            std::unique_lock waiterLock(*mutex, std::defer_lock);
+            while (!waiterLock.try_lock()) {
+                if (std::chrono::steady_clock::now() >= giveUp)
+                    return false;
+                std::this_thread::yield();
             }
             guard.lock();
+            const bool asleep = !waiters_.empty() && std::ranges::all_of(waiters_, [&](const Waiter* w) {
+                return w->mutex == mutex && !(*w->woken)() && !(w->deadline && now_ >= *w->deadline);
+            });
+            waiterLock.unlock();
             if (asleep)
                 return true;
         }
-        if (!entered_.wait_until(guard, giveUp, [&] { return entries_ != seen; }))
+        // Checked apart from the wait: a writer that never sleeps begins a
+        // wait after another, and must fail the test rather than hold it.
+        if (std::chrono::steady_clock::now() >= giveUp ||
+            !entered_.wait_until(guard, giveUp, [&] { return entries_ != seen; }))
             return false;
     }
 }
