@@ -21,7 +21,7 @@ bool SteadyWriterClock::waitUntil(std::unique_lock<std::mutex>& lock, std::condi
     return wake.wait_until(lock, *deadline, woken);
 }
 
-JournalWriter::JournalWriter(std::shared_ptr<WriterClock> clock, WriteFile writeFile,
+JournalWriter::JournalWriter(std::shared_ptr<WriterClock> clock, FileWriter writeFile,
                              std::function<void(const std::string& reason)> failed, std::function<void()> recovered)
     : clock_(std::move(clock)), writeFile_(std::move(writeFile)), failed_(std::move(failed)),
       recovered_(std::move(recovered))
@@ -36,7 +36,7 @@ void JournalWriter::writeTo(std::string path)
     path_ = std::move(path);
 }
 
-void JournalWriter::sweepLater(std::vector<std::string> paths, Sweep sweep)
+void JournalWriter::sweepLater(std::vector<std::string> paths, Sweeper sweep)
 {
     if (paths.empty())
         return;

@@ -51,13 +51,13 @@ class JournalWriter {
 public:
     // Replaces the file at path with text whole, as far as reach; the reason
     // when it cannot.
-    using WriteFile =
+    using FileWriter =
         std::function<std::optional<std::string>(const std::string& path, const std::string& text, WriteReach reach)>;
-    using Sweep = std::function<void(const std::vector<std::string>& paths)>;
+    using Sweeper = std::function<void(const std::vector<std::string>& paths)>;
 
     // failed and recovered are called on the writer's thread: a failure each
     // time, and the first success after one.
-    JournalWriter(std::shared_ptr<WriterClock> clock, WriteFile writeFile,
+    JournalWriter(std::shared_ptr<WriterClock> clock, FileWriter writeFile,
                   std::function<void(const std::string& reason)> failed, std::function<void()> recovered);
     JournalWriter(const JournalWriter&) = delete;
     JournalWriter& operator=(const JournalWriter&) = delete;
@@ -68,7 +68,7 @@ public:
     void writeTo(std::string path);
     // Hands the paths to sweep on the writer's thread SweepAfter from now, a
     // few at a time and only while no change waits.
-    void sweepLater(std::vector<std::string> paths, Sweep sweep);
+    void sweepLater(std::vector<std::string> paths, Sweeper sweep);
     void write(const std::string& content);
     // Waits until every write handed over so far has ended, and the sweep
     // is done, without the waits between, for tests and timing.
@@ -91,7 +91,7 @@ private:
     void writerLoop();
 
     const std::shared_ptr<WriterClock> clock_;
-    const WriteFile writeFile_;
+    const FileWriter writeFile_;
     const std::function<void(const std::string&)> failed_;
     const std::function<void()> recovered_;
     std::string path_;
@@ -108,7 +108,7 @@ private:
     bool unflushed_ = false;
     WriterClock::TimePoint flushedAt_;
     std::vector<std::string> toSweep_;
-    Sweep sweep_;
+    Sweeper sweep_;
     WriterClock::TimePoint sweepAt_;
     bool stopping_ = false;
     bool lastWriteFailed_ = false;

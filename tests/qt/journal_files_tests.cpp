@@ -200,7 +200,8 @@ TEST_F(JournalFiles, AStartKeepsTheNewestTenLeftoversAndRemovesTheOlderOnes)
         setChanged(paths.back(), 1700000000 + static_cast<qint64>(i) * 60);
     }
 
-    DiskJournal next;
+    // A clock that stands still: however slow the start, SweepAfter never passes.
+    DiskJournal next(std::make_shared<SteppedClock>());
     ASSERT_EQ(next.start(folder), std::nullopt);
     const std::vector<JournalLeftover> found = next.leftovers();
     ASSERT_EQ(found.size(), 10U);

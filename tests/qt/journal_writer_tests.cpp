@@ -37,17 +37,18 @@ enum class Act {
 
 struct Step {
     int at; // milliseconds after the first step
-    Act act;
+    Act what;
     std::string text = {};
 };
 
 struct Case {
-    const char* what;
+    const char* name;
     std::vector<Step> steps;
     std::vector<std::string> seen; // "when: what", as the writer did it
 };
 
-// GatherFor is 25 ms, FlushEvery and SweepAfter 1 s; the first step starts the writer.
+// The times below are written for these; the first step starts the writer.
+static_assert(JournalWriter::GatherFor == 25ms && JournalWriter::FlushEvery == 1s && JournalWriter::SweepAfter == 1s);
 const std::vector<Case> Cases = {
     {"a change reaches the file GatherFor after it is handed over, and the disk once FlushEvery has passed",
      {{0, Act::HandOver, "a"}},
@@ -94,9 +95,9 @@ const std::vector<Case> Cases = {
 };
 
 // What the writer did, as it did it, timed by the stepped clock.
-class Record {
+class Recording {
 public:
-    explicit Record(std::shared_ptr<SteppedClock> clock) : clock_(std::move(clock)), startedAt_(clock_->now()) {}
+    explicit Recording(std::shared_ptr<SteppedClock> clock) : clock_(std::move(clock)), startedAt_(clock_->now()) {}
 
     void add(const std::string& what)
     {
@@ -121,15 +122,16 @@ private:
 TEST(JournalWriter, WritesFlushesAndSweepsAtTheTimesItMeans)
 {
     for (const Case& c : Cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.name);
         const auto clock = std::make_shared<SteppedClock>();
-        Record record(clock);
+        Recording record(clock);
         std::atomic<bool> diskFails = false;
         JournalWriter writer(
             clock,
             [&](const std::string& path, const std::string& text, WriteReach reach) -> std::optional<std::string> {
-                EXPECT_EQ(path, "journal.csv");
-                record.add(text + (reach == WriteReach::ToDisk ? " to the disk" : " to the system"));
+                // Said in the record, not asserted here: this is the writer's thread.
+                const std::string where = path == "journal.csv" ? "" : " in " + path;
+                record.add(text + (reach == WriteReach::ToDisk ? " to the disk" : " to the system") + where);
                 if (diskFails)
                     return "the disk is full";
                 return std::nullopt;
@@ -137,13 +139,13 @@ TEST(JournalWriter, WritesFlushesAndSweepsAtTheTimesItMeans)
             [&](const std::string& reason) { record.add("failed: " + reason); }, [&] { record.add("recovered"); });
         writer.writeTo("journal.csv");
         bool ended = false;
-        for (const Step& step : c.steps) {
-            const WriterClock::TimePoint at = record.startedAt() + std::chrono::milliseconds(step.at);
+        for (const Step& s : c.steps) {
+            const WriterClock::TimePoint at = record.startedAt() + std::chrono::milliseconds(s.at);
             if (at > clock->now()) {
-                ASSERT_TRUE(clock->advanceTo(at)) << step.at;
+                ASSERT_TRUE(clock->advanceTo(at)) << s.at;
             }
-            switch (step.act) {
-            case Act::HandOver: writer.write(step.text); break;
+            switch (s.what) {
+            case Act::HandOver: writer.write(s.text); break;
             case Act::Flush: writer.flush(); break;
             case Act::Finish: writer.stop(true); break;
             case Act::Drop: writer.stop(false); break;
@@ -155,7 +157,7 @@ TEST(JournalWriter, WritesFlushesAndSweepsAtTheTimesItMeans)
                 });
                 break;
             }
-            ended = ended || step.act == Act::Finish || step.act == Act::Drop;
+            ended = ended || s.what == Act::Finish || s.what == Act::Drop;
         }
         // Long after: nothing more is owed.
         if (!ended) {
@@ -180,18 +182,18 @@ TEST(JournalWriter, TheSteadyClocksWaitEndsAtItsDeadlineOrWhenWoken)
         {"a deadline far off, woken", 60s, true},
         {"no deadline, woken", std::nullopt, true},
     };
-    for (const Wait& wait : waits) {
-        SCOPED_TRACE(wait.what);
+    for (const Wait& w : waits) {
+        SCOPED_TRACE(w.what);
         SteadyWriterClock clock;
         std::mutex mutex;
         std::condition_variable wake;
         bool woken = false;
         const auto began = clock.now();
         std::optional<WriterClock::TimePoint> deadline;
-        if (wait.deadline)
-            deadline = began + *wait.deadline;
+        if (w.deadline)
+            deadline = began + *w.deadline;
         std::thread other;
-        if (wait.wokenByAnother)
+        if (w.wokenByAnother)
             other = std::thread([&] {
                 {
                     std::lock_guard lock(mutex);
@@ -207,11 +209,11 @@ TEST(JournalWriter, TheSteadyClocksWaitEndsAtItsDeadlineOrWhenWoken)
         const auto ended = clock.now();
         if (other.joinable())
             other.join();
-        EXPECT_EQ(result, wait.wokenByAnother);
-        if (deadline && !wait.wokenByAnother) {
+        EXPECT_EQ(result, w.wokenByAnother);
+        if (deadline && !w.wokenByAnother) {
             EXPECT_GE(ended, *deadline);
         }
-        if (deadline && wait.wokenByAnother) {
+        if (deadline && w.wokenByAnother) {
             EXPECT_LT(ended, *deadline);
         }
     }
