@@ -130,8 +130,10 @@ TEST(JournalWriter, WritesFlushesAndSweepsAtTheTimesItMeans)
             clock,
             [&](const std::string& path, const std::string& text, WriteReach reach) -> std::optional<std::string> {
                 // Said in the record, not asserted here: this is the writer's thread.
-                const std::string where = path == "journal.csv" ? "" : " in " + path;
-                record.add(text + (reach == WriteReach::ToDisk ? " to the disk" : " to the system") + where);
+                std::string what = text + (reach == WriteReach::ToDisk ? " to the disk" : " to the system");
+                if (path != "journal.csv")
+                    what += " in " + path;
+                record.add(what);
                 if (diskFails)
                     return "the disk is full";
                 return std::nullopt;
