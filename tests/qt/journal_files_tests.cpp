@@ -6,6 +6,7 @@
 #include "file_bytes.h"
 #include "qt/journal_files.h"
 #include "qt/platform_services.h"
+#include "stepped_clock.h"
 #include "system_failures.h"
 
 #include <QCoreApplication>
@@ -20,17 +21,19 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace vrex::qt {
 namespace {
 
+using namespace std::chrono_literals;
 using vrex::support::Failure;
 using vrex::support::readFile;
+using vrex::support::SteppedClock;
 using vrex::support::wordsFor;
 using vrex::support::writeFile;
 
@@ -197,7 +200,8 @@ TEST_F(JournalFiles, AStartKeepsTheNewestTenLeftoversAndRemovesTheOlderOnes)
         setChanged(paths.back(), 1700000000 + static_cast<qint64>(i) * 60);
     }
 
-    DiskJournal next;
+    // A clock that stands still: however slow the start, SweepAfter never passes.
+    DiskJournal next(std::make_shared<SteppedClock>());
     ASSERT_EQ(next.start(folder), std::nullopt);
     const std::vector<JournalLeftover> found = next.leftovers();
     ASSERT_EQ(found.size(), 10U);
@@ -214,7 +218,7 @@ TEST_F(JournalFiles, AStartKeepsTheNewestTenLeftoversAndRemovesTheOlderOnes)
     EXPECT_EQ(names().size(), 21U) << "ten journals with their locks, and this run's lock";
 }
 
-TEST_F(JournalFiles, TheOlderOnesGoByThemselvesSoonAfterTheStart)
+TEST_F(JournalFiles, TheOlderOnesGoByThemselvesSweepAfterTheStart)
 {
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
     std::vector<std::string> paths;
@@ -223,15 +227,17 @@ TEST_F(JournalFiles, TheOlderOnesGoByThemselvesSoonAfterTheStart)
         writeFile(paths.back(), "drawing " + std::to_string(i));
         setChanged(paths.back(), 1700000000 + static_cast<qint64>(i) * 60);
     }
-    DiskJournal next;
+    const auto clock = std::make_shared<SteppedClock>();
+    DiskJournal next(clock);
     ASSERT_EQ(next.start(folder), std::nullopt);
     EXPECT_EQ(next.leftoversRemoved(), 2);
-    const auto deadline = std::chrono::steady_clock::now() + DiskJournal::SweepAfter + std::chrono::seconds(5);
-    while (QFile::exists(QString::fromStdString(paths[0])) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(paths[0])));
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(paths[1])));
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(paths[2])));
+    const auto exists = [&paths](std::size_t i) { return QFile::exists(QString::fromStdString(paths[i])); };
+    ASSERT_TRUE(clock->advance(DiskJournal::SweepAfter - 1ms));
+    EXPECT_TRUE(exists(0)) << "not before SweepAfter";
+    ASSERT_TRUE(clock->advance(1ms));
+    EXPECT_FALSE(exists(0));
+    EXPECT_FALSE(exists(1));
+    EXPECT_TRUE(exists(2));
 }
 
 TEST_F(JournalFiles, AnOldJournalARunningCopyHoldsIsNotRemoved)
@@ -254,31 +260,22 @@ TEST_F(JournalFiles, AnOldJournalARunningCopyHoldsIsNotRemoved)
     EXPECT_EQ(readFile(running), "the running copy's drawing");
 }
 
-TEST_F(JournalFiles, AChangeReachesTheFileWithinATenthOfASecond)
+// When each write and flush comes, the writer's own tests hold on a recording
+// writer; here the real files, at the writer's times.
+TEST_F(JournalFiles, AChangeReachesTheFileGatherForAfterItIsHandedOver)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "on Windows a file open for reading cannot be replaced, so reading it while the writer works "
-                    "makes the writes fail";
-#endif
-    DiskJournal run;
+    const auto clock = std::make_shared<SteppedClock>();
+    DiskJournal run(clock);
     ASSERT_EQ(run.start(folder), std::nullopt);
-    // On a machine busy with other tests a change now and then waits for a
-    // core; a writer that waits on purpose is late every time.
-    int late = 0;
-    for (int i = 0; i < 20; ++i) {
-        const std::string drawing = "drawing " + std::to_string(i);
-        const auto handed = std::chrono::steady_clock::now();
-        run.write(drawing);
-        // Read as another process would, while the writer works on its own.
-        while (readFile(run.path()) != drawing && std::chrono::steady_clock::now() - handed < std::chrono::seconds(2))
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const auto took = std::chrono::steady_clock::now() - handed;
-        EXPECT_LT(took, std::chrono::milliseconds(500)) << i;
-        if (took >= std::chrono::milliseconds(100))
-            ++late;
-        std::this_thread::sleep_for(std::chrono::milliseconds(i % 3 == 0 ? 0 : 40)); // some back to back
-    }
-    EXPECT_LE(late, 2) << "changes later than a tenth of a second";
+    run.write("drawing 1");
+    ASSERT_TRUE(clock->advance(DiskJournal::GatherFor - 1ms));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(run.path()))) << "not before GatherFor";
+    run.write("drawing 2");
+    ASSERT_TRUE(clock->advance(1ms));
+    EXPECT_EQ(readFile(run.path()), "drawing 2") << "the latest of those gathered";
+    run.write("drawing 3");
+    ASSERT_TRUE(clock->advance(DiskJournal::GatherFor));
+    EXPECT_EQ(readFile(run.path()), "drawing 3");
 }
 
 TEST_F(JournalFiles, AnEndOtherThanACleanOneLeavesTheLatestDrawing)
