@@ -5,8 +5,10 @@
 #include "qt/front.h"
 #include "qt/platform_services.h"
 #include "shell/control_table.h"
+#include "shell/feet_exports.h"
+#include "shell/frame_commands.h"
+#include "shell/picture_commands.h"
 #include "shell/precise_editing.h"
-#include "shell/section_commands.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -141,7 +143,7 @@ public:
             front_->perform([&](vrex::Editor& editor) { vrex::setFrameFromReferences(editor, points); });
         } else if (command == "export-feet") {
             expectArgs(words, 1, 1);
-            front_->perform([&](vrex::Editor& editor) { vrex::exportFeet(editor, words[1]); });
+            front_->perform([&](vrex::Editor& editor) { vrex::exportFeetTo(editor, words[1]); });
         } else if (command == "section") {
             expectArgs(words, 0, 0);
             printSection();
@@ -154,7 +156,7 @@ public:
         } else if (command == "type-position") {
             expectArgs(words, 2, 2);
             // As typed in the dialog, so that the program refuses them as it refuses the dialog's.
-            front_->perform([&](vrex::Editor& editor) { vrex::typePosition(editor, words[1], words[2]); });
+            front_->perform([&](vrex::Editor& editor) { vrex::placeAtTypedFeet(editor, words[1], words[2]); });
         } else {
             throw BadLine{"unknown command " + command};
         }

@@ -1,9 +1,9 @@
 #include "shell/command_buttons.h"
 
 #include "model/line_edit.h"
+#include "shell/frame_commands.h"
 #include "shell/limit_messages.h"
 #include "shell/redraw.h"
-#include "shell/section_commands.h"
 #include "shell/undo_commands.h"
 #include "state/editor.h"
 

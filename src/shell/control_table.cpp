@@ -4,10 +4,12 @@
 #include "shell/command_line.h"
 #include "shell/command_menu.h"
 #include "shell/drawing_files.h"
+#include "shell/feet_exports.h"
+#include "shell/frame_commands.h"
 #include "shell/journal_steps.h"
+#include "shell/picture_commands.h"
 #include "shell/precise_editing.h"
 #include "shell/program_end.h"
-#include "shell/section_commands.h"
 #include "shell/undo_commands.h"
 #include "shell/view_commands.h"
 

@@ -4,12 +4,13 @@
 #include "export/cad_import.h"
 #include "export/section_file.h"
 #include "shell/command_buttons.h"
+#include "shell/frame_commands.h"
 #include "shell/journal_steps.h"
 #include "shell/redraw.h"
-#include "shell/section_commands.h"
 #include "shell/section_files.h"
 #include "shell/undo_commands.h"
 #include "state/editor.h"
+#include "state/file_paths.h"
 
 #include <utility>
 #include <variant>
@@ -21,12 +22,6 @@ namespace {
 void refuseOpening(Editor& editor, const std::string& path, const std::string& reason)
 {
     editor.controls.UserMustSee = "Could not open " + path + ": " + reason;
-}
-
-std::string folderOf(const std::string& path, bool windowsPaths)
-{
-    const std::size_t cut = path.find_last_of(windowsPaths ? "\\/" : "/");
-    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
 }
 
 } // namespace
@@ -128,7 +123,7 @@ void OpenPressed(Editor& editor)
 {
     if (!editorIdle(editor))
         return;
-    const std::string folder = folderOf(cadExportPath(editor.services), editor.services.windowsPaths);
+    const std::string folder = folderOfPath(cadExportPath(editor.services), editor.services.windowsPaths);
     const std::optional<std::string> path =
         editor.services.chooseFileToOpen(FileQuestion{OpenDialogTitle, folder, OpenDialogFilter});
     if (path)

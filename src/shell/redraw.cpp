@@ -1,8 +1,9 @@
 #include "shell/redraw.h"
 
 #include "plotting/scene.h"
+#include "shell/frame_commands.h"
+#include "shell/picture_commands.h"
 #include "shell/precise_editing.h"
-#include "shell/section_commands.h"
 #include "state/editor.h"
 
 namespace vrex {

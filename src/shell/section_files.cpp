@@ -3,6 +3,7 @@
 #include "export/section_file.h"
 #include "plotting/canvas.h"
 #include "state/editor.h"
+#include "state/file_paths.h"
 
 #include <utility>
 #include <variant>
@@ -10,12 +11,6 @@
 namespace vrex {
 
 namespace {
-
-std::string folderOf(const std::string& path, bool windowsPaths)
-{
-    const std::size_t cut = path.find_last_of(windowsPaths ? "\\/" : "/");
-    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
-}
 
 // The picture left out when the canvas cannot read it where the section says.
 void checkPicture(Editor& editor, SectionRead& read)
@@ -54,7 +49,7 @@ std::optional<std::string> writeSectionFile(Editor& editor, const std::string& e
 {
     const bool windows = editor.services.windowsPaths;
     const std::string path = sectionFilePath(exportPath);
-    return editor.services.writeWholeFile(path, buildSectionJson(editor.section, folderOf(path, windows), windows));
+    return editor.services.writeWholeFile(path, buildSectionJson(editor.section, folderOfPath(path, windows), windows));
 }
 
 SectionRead readSectionBeside(Editor& editor, const std::string& exportPath)
@@ -69,7 +64,7 @@ SectionRead readSectionBeside(Editor& editor, const std::string& exportPath)
     if (file.bytes->size() > MaxSectionFileBytes)
         return {std::nullopt,
                 "Could not read " + path + ": larger than any section file; the lines are open without it"};
-    return readSectionText(editor, *file.bytes, folderOf(path, editor.services.windowsPaths), path);
+    return readSectionText(editor, *file.bytes, folderOfPath(path, editor.services.windowsPaths), path);
 }
 
 std::string withSectionRecord(std::string exportText, const Editor& editor)

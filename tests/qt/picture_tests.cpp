@@ -4,7 +4,8 @@
 
 #include "started_front.h"
 
-#include "shell/section_commands.h"
+#include "shell/frame_commands.h"
+#include "shell/picture_commands.h"
 
 #include <QImage>
 #include <QPainter>

@@ -4,8 +4,9 @@
 #include "editor_fixture.h"
 
 #include "model/store_invariants.h"
+#include "shell/frame_commands.h"
+#include "shell/pointer_readout.h"
 #include "shell/precise_editing.h"
-#include "shell/section_commands.h"
 #include "shell/undo_commands.h"
 
 #include <gtest/gtest.h>
@@ -154,12 +155,12 @@ protected:
 TEST_F(TypedPosition, PutsTheVertexOnTheNearestPixelAndSaysWhereWhenItDiffers)
 {
     Button1Pressed(editor);
-    EXPECT_TRUE(typePosition(editor, "100", "342"));
+    EXPECT_TRUE(placeAtTypedFeet(editor, "100", "342"));
     EXPECT_EQ(status(), "Put the vertex at lateral 100 ft, elevation 342 ft");
-    EXPECT_TRUE(typePosition(editor, "200.4 ft", "341.6"));
+    EXPECT_TRUE(placeAtTypedFeet(editor, "200.4 ft", "341.6"));
     EXPECT_EQ(status(), "The vertex stands at lateral 200 ft, elevation 342 ft, the pixel nearest the position typed");
     // The edges are inside: their feet stand for the last pixel.
-    EXPECT_TRUE(typePosition(editor, "785", "0"));
+    EXPECT_TRUE(placeAtTypedFeet(editor, "785", "0"));
     EXPECT_EQ(lineVertices(1), (Points{{100, 100}, {200, 100}, {784, 441}}));
 
     const struct {
@@ -178,7 +179,7 @@ TEST_F(TypedPosition, PutsTheVertexOnTheNearestPixelAndSaysWhereWhenItDiffers)
         {"10", "", "Could not place the vertex: \"\" is not a number of feet"},
     };
     for (const auto& r : refused) {
-        EXPECT_FALSE(typePosition(editor, r.lateral, r.elevation));
+        EXPECT_FALSE(placeAtTypedFeet(editor, r.lateral, r.elevation));
         EXPECT_EQ(editor.controls.UserMustSee, r.reason);
     }
     EXPECT_EQ(lineVertices(1).size(), 3u);
@@ -189,12 +190,12 @@ TEST_F(TypedPosition, PutsTheVertexOnTheNearestPixelAndSaysWhereWhenItDiffers)
 
 TEST_F(TypedPosition, DropsAPickedUpVertexThereAsOneChangeAndNeedsSomethingToPlace)
 {
-    EXPECT_FALSE(typePosition(editor, "1", "1"));
+    EXPECT_FALSE(placeAtTypedFeet(editor, "1", "1"));
     EXPECT_EQ(editor.controls.UserMustSee, "A position can be typed while adding a line or with a vertex picked up");
 
     addLine({{100, 100}, {200, 150}});
     pickUp(150, 120, 199, 149);
-    EXPECT_TRUE(typePosition(editor, "400", "42"));
+    EXPECT_TRUE(placeAtTypedFeet(editor, "400", "42"));
     EXPECT_EQ(lineVertices(1), (Points{{100, 100}, {400, 400}}));
     EXPECT_FALSE(editor.modes.DraggingPoint);
     EXPECT_TRUE(editor.modes.PointEditing);

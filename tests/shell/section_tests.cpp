@@ -14,8 +14,10 @@
 #include "shell/command_menu.h"
 #include "shell/control_table.h"
 #include "shell/drawing_files.h"
+#include "shell/frame_commands.h"
 #include "shell/journal_steps.h"
-#include "shell/section_commands.h"
+#include "shell/picture_commands.h"
+#include "shell/pointer_readout.h"
 #include "shell/section_files.h"
 #include "shell/startup.h"
 #include "shell/undo_commands.h"
@@ -362,6 +364,44 @@ TEST_F(SectionTest, ADamagedSectionFileOrAMissingPictureIsSaidAndTheLinesStillOp
     EXPECT_EQ(editor.section.frame, moved.frame);
     EXPECT_FALSE(editor.section.picture);
     EXPECT_EQ(editor.store.CadLineCount, 1);
+}
+
+// A frame the dialog refuses is refused the same way from the section file
+// beside the export file and from the journal's record, in the same words.
+TEST_F(SectionTest, AFrameTheDialogRefusesIsRefusedFromTheSectionFileAndTheJournalInItsWords)
+{
+    support::addLine(editor, {{10, 20}, {30, 40}});
+    const std::string text = buildCadExportText(editor.store);
+    const std::string dialogSays = "Could not set the section's feet: ";
+    const struct {
+        Frame frame;
+        const char* reason;
+    } cases[] = {
+        {{7, 7, 0, -10, 785, 442}, "the left and right edges cannot have the same lateral distance"},
+        {{0, 10, 3, 3, 785, 442}, "the top and bottom edges cannot have the same elevation"},
+        {{0, 1e12, 0, -10, 785, 442}, "feet beyond 1000000000 cannot be set"},
+        {{-1e12, 10, 0, -10, 785, 442}, "feet beyond 1000000000 cannot be set"},
+    };
+    for (const auto& c : cases) {
+        const Frame before = editor.section.frame;
+        EXPECT_FALSE(applyFrame(editor, c.frame));
+        EXPECT_EQ(editor.controls.UserMustSee, dialogSays + c.reason);
+
+        Section bad;
+        bad.frame = c.frame;
+        files[Documents + "bad.csv"] = text;
+        files[Documents + "bad.section.json"] = buildSectionJson(bad, Documents, false);
+        ASSERT_TRUE(OpenDrawingFile(editor, Documents + "bad.csv"));
+        EXPECT_EQ(editor.controls.UserMustSee,
+                  "Could not read " + Documents + "bad.section.json: " + c.reason + "; the lines are open without it");
+        EXPECT_EQ(editor.section.frame, before);
+        EXPECT_EQ(editor.store.CadLineCount, 1);
+
+        const SectionRead record = readSectionRecord(editor, buildSectionJson(bad, {}, false));
+        EXPECT_FALSE(record.section);
+        EXPECT_EQ(record.problem, std::string("Could not read the section kept with the drawing: ") + c.reason +
+                                      "; the lines are open without it");
+    }
 }
 
 TEST_F(SectionTest, TheJournalKeepsTheSectionOnlyOnceItDiffersAndCtrlRBringsItBack)
