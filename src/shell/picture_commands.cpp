@@ -8,6 +8,7 @@
 #include "state/editor.h"
 #include "state/file_paths.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -26,6 +27,10 @@ std::string pictureFaultText(const Canvas::PictureRead& read)
     case NotPicture: text = "not a picture this program can read"; break;
     case Damaged: text = "the picture is damaged"; break;
     case Unreadable: text = "cannot be read"; break;
+    case TooLarge:
+        text = "larger than " + std::to_string(std::lround(Canvas::MaxPicturePixels / 1e6)) + " megapixels (" +
+               std::to_string(read.width) + " x " + std::to_string(read.height) + ")";
+        break;
     }
     if (!read.detail.empty())
         text += " (" + read.detail + ")";
@@ -42,14 +47,7 @@ bool OpenPicture(Editor& editor, const std::string& path)
         editor.controls.UserMustSee = "Could not open the picture " + path + ": " + reason;
         return false;
     };
-    Canvas& canvas = *editor.canvas;
-    const Canvas::PictureRead header = canvas.ReadPictureHeader(path);
-    if (header.fault != Canvas::PictureFault::None)
-        return refuse(pictureFaultText(header));
-    if (static_cast<double>(header.width) * header.height > MaxPicturePixels)
-        return refuse("larger than 200 megapixels (" + std::to_string(header.width) + " x " +
-                      std::to_string(header.height) + ")");
-    const Canvas::PictureRead loaded = canvas.LoadPicture(path);
+    const Canvas::PictureRead loaded = editor.canvas->LoadPicture(path);
     if (loaded.fault != Canvas::PictureFault::None)
         return refuse(pictureFaultText(loaded));
     Section section = editor.section;

@@ -19,9 +19,6 @@ void OpenPicturePressed(Editor& editor); // Ctrl+I
 void StepWash(Editor& editor);           // Ctrl+H
 void RemovePicture(Editor& editor);      // Ctrl+Shift+I
 
-// A picture larger than this is refused before its pixels are read.
-inline constexpr double MaxPicturePixels = 200e6;
-
 inline constexpr const char* PictureDialogTitle = "Open a picture to trace";
 inline constexpr const char* PictureDialogFilter =
     "Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;All files (*)";

@@ -12,20 +12,21 @@ namespace vrex {
 
 namespace {
 
-// The picture left out when the canvas cannot read it where the section says.
+// The picture left out when the canvas cannot read it where the section says;
+// read here, it is ready when the backdrop is shown.
 void checkPicture(Editor& editor, SectionRead& read)
 {
     if (!read.section || !read.section->picture)
         return;
     const std::string& path = read.section->picture->path;
-    const Canvas::PictureRead header = editor.canvas->ReadPictureHeader(path);
-    if (header.fault == Canvas::PictureFault::None) {
-        read.section->picture->width = header.width;
-        read.section->picture->height = header.height;
+    const Canvas::PictureRead picture = editor.canvas->LoadPicture(path);
+    if (picture.fault == Canvas::PictureFault::None) {
+        read.section->picture->width = picture.width;
+        read.section->picture->height = picture.height;
         return;
     }
     read.problem = "The picture " + path + " could not be opened" +
-                   (header.detail.empty() ? std::string() : " (" + header.detail + ")") +
+                   (picture.detail.empty() ? std::string() : " (" + picture.detail + ")") +
                    "; the lines and the feet are open without it";
     read.section->picture.reset();
 }

@@ -35,18 +35,22 @@ namespace {
 
 using Fault = Canvas::PictureFault;
 
-// Pictures by path, as a real canvas would read them; counts the reads of pixels.
+// Pictures by path, as a real canvas reads them: the header, then the pixels
+// only of a picture within the limit. Counts the opens and the reads of pixels.
 class PictureCanvas : public support::RecordingCanvas {
 public:
-    PictureRead ReadPictureHeader(const std::string& path) override
-    {
-        const auto it = pictures.find(path);
-        return it == pictures.end() ? PictureRead{Fault::Unreadable, "no such file"} : it->second;
-    }
     PictureRead LoadPicture(const std::string& path) override
     {
-        ++loads;
-        return ReadPictureHeader(path);
+        ++opens;
+        const auto it = pictures.find(path);
+        if (it == pictures.end())
+            return {Fault::Unreadable, "no such file"};
+        PictureRead read = it->second;
+        if (read.fault == Fault::None && static_cast<double>(read.width) * read.height > MaxPicturePixels)
+            read.fault = Fault::TooLarge;
+        if (read.fault == Fault::None)
+            ++loads;
+        return read;
     }
     void SetBackdrop(const std::optional<std::string>& path, Wash wash) override
     {
@@ -54,6 +58,7 @@ public:
         backdropWash = wash;
     }
     std::map<std::string, PictureRead> pictures;
+    int opens = 0;
     int loads = 0;
     std::optional<std::string> backdrop;
     Wash backdropWash = Wash::Washed;
@@ -276,6 +281,7 @@ TEST_F(SectionTest, APictureRefusedKeepsTheEarlierPictureAndTheDrawing)
 {
     support::addLine(editor, {{1, 2}, {3, 4}});
     ASSERT_TRUE(OpenPicture(editor, Documents + "scan.png"));
+    EXPECT_EQ(canvas.opens, 1);
     EXPECT_EQ(canvas.backdrop, Documents + "scan.png");
     canvas.pictures["/x/big.tif"] = {Fault::None, {}, 20000, 10001};
     canvas.pictures["/x/fifo"] = {Fault::NotRegularFile, {}, 0, 0};
@@ -291,7 +297,9 @@ TEST_F(SectionTest, APictureRefusedKeepsTheEarlierPictureAndTheDrawing)
         {"/x/none.png", "cannot be read (no such file)"},
     };
     for (const auto& c : cases) {
+        const int opens = canvas.opens;
         EXPECT_FALSE(OpenPicture(editor, c.path));
+        EXPECT_EQ(canvas.opens, opens + 1) << c.path; // one read of the file says all
         EXPECT_EQ(editor.controls.UserMustSee, "Could not open the picture " + c.path + ": " + c.reason);
         EXPECT_EQ(editor.section.picture->path, Documents + "scan.png");
     }
