@@ -6,7 +6,7 @@
 
 #include "plotting/scene.h"
 #include "qt/picture_canvas.h"
-#include "shell/section_commands.h"
+#include "shell/picture_commands.h"
 #include "shell/startup.h"
 #include "state/editor.h"
 

@@ -6,8 +6,10 @@
 #include "qt/platform_services.h"
 #include "shell/command_table.h"
 #include "shell/control_table.h"
+#include "shell/feet_exports.h"
+#include "shell/frame_commands.h"
+#include "shell/picture_commands.h"
 #include "shell/precise_editing.h"
-#include "shell/section_commands.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -142,7 +144,7 @@ public:
             give(vrex::Command::SetFrame, [&](vrex::Editor& editor) { vrex::setFrameFromReferences(editor, points); });
         } else if (command == "export-feet") {
             expectArgs(words, 1, 1);
-            give(vrex::Command::ExportFeet, [&](vrex::Editor& editor) { vrex::exportFeet(editor, words[1]); });
+            give(vrex::Command::ExportFeet, [&](vrex::Editor& editor) { vrex::exportFeetTo(editor, words[1]); });
         } else if (command == "section") {
             expectArgs(words, 0, 0);
             printSection();
@@ -155,7 +157,8 @@ public:
         } else if (command == "type-position") {
             expectArgs(words, 2, 2);
             // As typed in the dialog, so that the program refuses them as it refuses the dialog's.
-            give(vrex::Command::TypePosition, [&](vrex::Editor& editor) { vrex::typePosition(editor, words[1], words[2]); });
+            give(vrex::Command::TypePosition,
+                 [&](vrex::Editor& editor) { vrex::placeAtTypedFeet(editor, words[1], words[2]); });
         } else {
             throw BadLine{"unknown command " + command};
         }

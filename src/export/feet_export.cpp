@@ -1,8 +1,6 @@
 #include "export/feet_export.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -77,22 +75,6 @@ private:
 };
 
 } // namespace
-
-std::string feetText(double feet)
-{
-    if (!std::isfinite(feet))
-        return "0";   // a frame is always finite; nothing else may reach a reader
-    char buffer[400]; // room for any double in fixed notation
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, feet, std::chars_format::fixed, 6);
-    std::string s(buffer, result.ptr);
-    while (s.back() == '0')
-        s.pop_back();
-    if (s.back() == '.')
-        s.pop_back();
-    if (s == "-0")
-        s = "0";
-    return s;
-}
 
 std::string buildFeetCsv(const PolylineStore& store, const Frame& frame) { return rows(store, frame, ",", "\r\n"); }
 

@@ -4,8 +4,8 @@
 // Pure functions from the store and the frame to bytes; the shell writes them
 // with the safe writer.
 
+#include "state/frame.h"
 #include "state/polyline_store.h"
-#include "state/section.h"
 
 #include <string>
 
@@ -23,9 +23,5 @@ std::string buildFeetTabRows(const PolylineStore& store, const Frame& frame);
 // in feet on layer 0. R12 has no header variable for the units, so the feet
 // are named in the file's first comment only.
 std::string buildFeetDxf(const PolylineStore& store, const Frame& frame);
-
-// A number of feet as the feet files spell it: at most six decimals, no
-// trailing zeros, no exponent, "." as the decimal sign, never "-0".
-std::string feetText(double feet);
 
 } // namespace vrex

@@ -101,6 +101,9 @@ std::variant<Section, std::string> readSectionJson(std::string_view text, const 
             return std::string("the frame's ") + key + " is not a number";
         section.frame.*field = *v;
     }
+    // Refused as the dialog refuses it: a file is one more way in.
+    if (std::optional<std::string> fault = frameFault(section.frame))
+        return *std::move(fault);
 
     const auto picture = in.find("picture");
     if (picture != in.end() && !picture->is_null()) {

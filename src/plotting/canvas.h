@@ -48,16 +48,18 @@ public:
     // The picture to trace, drawn under the scene by every Cls: fitted into
     // the drawing area keeping its proportions, centred. A canvas that cannot
     // show pictures refuses them all.
-    enum class PictureFault { None, NotRegularFile, Empty, NotPicture, Damaged, Unreadable };
+    enum class PictureFault { None, NotRegularFile, Empty, NotPicture, Damaged, Unreadable, TooLarge };
     struct PictureRead {
         PictureFault fault = PictureFault::None;
         std::string detail; // the system's words, when it has any
         int width = 0;      // the picture's own size, pixels
         int height = 0;
     };
-    // Its size from the file's header, without reading its pixels.
-    virtual PictureRead ReadPictureHeader(const std::string&) { return {PictureFault::Unreadable, "no pictures here"}; }
-    // Its pixels, read at the size they are drawn and kept for SetBackdrop.
+    // A picture larger than this is refused from its header, before its pixels are read.
+    static constexpr double MaxPicturePixels = 200e6;
+    // The picture read in one open of its file: its size from the header
+    // (TooLarge, with that size, beyond MaxPicturePixels), then its pixels at
+    // the size they are drawn, kept for SetBackdrop.
     virtual PictureRead LoadPicture(const std::string&) { return {PictureFault::Unreadable, "no pictures here"}; }
     // What the next Cls draws under the scene; nothing: the bare canvas.
     virtual void SetBackdrop(const std::optional<std::string>& /*path*/, Wash /*wash*/) {}

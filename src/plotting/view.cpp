@@ -1,5 +1,7 @@
 #include "plotting/view.h"
 
+#include "state/frame.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -86,7 +88,7 @@ bool RecomputeView(ViewState& v)
     v.WorldTop = e.top;
     v.WorldBottom = e.bottom;
     v.UnitFactor = 1;
-    v.UnitSuffix = " ft";
+    v.UnitSuffix = FeetUnit;
     return true;
 }
 

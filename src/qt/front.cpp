@@ -8,7 +8,7 @@
 #include "shell/event_boundary.h"
 #include "shell/journal_steps.h"
 #include "shell/mouse_input.h"
-#include "shell/section_commands.h"
+#include "shell/pointer_readout.h"
 #include "shell/startup.h"
 
 #include <QGuiApplication>

@@ -135,14 +135,12 @@ void PictureCanvas::Cls()
     current_ = QPoint(0, 0);
 }
 
-vrex::Canvas::PictureRead PictureCanvas::ReadPictureHeader(const std::string& path) { return readPictureHeader(path); }
-
 vrex::Canvas::PictureRead PictureCanvas::LoadPicture(const std::string& path)
 {
     const double ratio = std::max(1.0, devicePixelRatioF());
     const QSize area = drawingArea().size();
     const QSize fitIn(int(std::ceil(area.width() * ratio)), int(std::ceil(area.height() * ratio)));
-    FittedPicture fitted = readFittedPicture(path, fitIn);
+    FittedPicture fitted = readFittedPicture(path, fitIn, MaxPicturePixels);
     if (fitted.read.fault != PictureFault::None)
         return fitted.read;
     constexpr std::size_t KeptPictures = 4;

@@ -68,7 +68,6 @@ public:
     void BeginPass() override;
     void EndPass() override;
 
-    PictureRead ReadPictureHeader(const std::string& path) override;
     PictureRead LoadPicture(const std::string& path) override;
     void SetBackdrop(const std::optional<std::string>& path, vrex::Wash wash) override;
     // What Cls paints, in canvas pixels; null without a picture shown.

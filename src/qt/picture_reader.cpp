@@ -39,24 +39,6 @@ void configure(QImageReader& reader)
 
 } // namespace
 
-vrex::Canvas::PictureRead readPictureHeader(const std::string& path)
-{
-    const QString file = qpath(path);
-    vrex::Canvas::PictureRead read = checkFile(file);
-    if (read.fault != Fault::None)
-        return read;
-    QImageReader reader(file);
-    configure(reader);
-    if (!reader.canRead())
-        return {Fault::NotPicture, {}};
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
-        return {Fault::Damaged, reader.errorString().toStdString()};
-    read.width = size.width();
-    read.height = size.height();
-    return read;
-}
-
 QSize fittedSize(QSize picture, QSize fitIn)
 {
     if (picture.isEmpty() || fitIn.isEmpty())
@@ -66,15 +48,32 @@ QSize fittedSize(QSize picture, QSize fitIn)
             std::max(1, int(std::lround(picture.height() * scale)))};
 }
 
-FittedPicture readFittedPicture(const std::string& path, QSize fitIn)
+FittedPicture readFittedPicture(const std::string& path, QSize fitIn, double maxPixels)
 {
     FittedPicture fitted;
-    fitted.read = readPictureHeader(path);
+    const QString file = qpath(path);
+    fitted.read = checkFile(file);
     if (fitted.read.fault != Fault::None)
         return fitted;
-    QImageReader reader(qpath(path));
+    // One reader, one open: the header's size, then the pixels from the same device.
+    QImageReader reader(file);
     configure(reader);
-    reader.setScaledSize(fittedSize(QSize(fitted.read.width, fitted.read.height), fitIn));
+    if (!reader.canRead()) {
+        fitted.read = {Fault::NotPicture, {}};
+        return fitted;
+    }
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) {
+        fitted.read = {Fault::Damaged, reader.errorString().toStdString()};
+        return fitted;
+    }
+    fitted.read.width = size.width();
+    fitted.read.height = size.height();
+    if (double(size.width()) * size.height() > maxPixels) {
+        fitted.read.fault = Fault::TooLarge;
+        return fitted;
+    }
+    reader.setScaledSize(fittedSize(size, fitIn));
     fitted.image = reader.read();
     if (fitted.image.isNull()) {
         fitted.read = {Fault::Damaged, reader.errorString().toStdString()};

@@ -4,11 +4,12 @@
 #include "export/cad_import.h"
 #include "export/section_file.h"
 #include "shell/command_buttons.h"
+#include "shell/frame_commands.h"
 #include "shell/redraw.h"
-#include "shell/section_commands.h"
 #include "shell/section_files.h"
 #include "shell/written_state.h"
 #include "state/editor.h"
+#include "state/file_paths.h"
 
 #include <utility>
 #include <variant>
@@ -20,12 +21,6 @@ namespace {
 void refuseOpening(Editor& editor, const std::string& path, const std::string& reason)
 {
     editor.controls.UserMustSee = "Could not open " + path + ": " + reason;
-}
-
-std::string folderOf(const std::string& path, bool windowsPaths)
-{
-    const std::size_t cut = path.find_last_of(windowsPaths ? "\\/" : "/");
-    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
 }
 
 } // namespace
@@ -116,7 +111,7 @@ bool OpenDrawingFile(Editor& editor, const std::string& path)
 
 void OpenPressed(Editor& editor)
 {
-    const std::string folder = folderOf(cadExportPath(editor.services), editor.services.windowsPaths);
+    const std::string folder = folderOfPath(cadExportPath(editor.services), editor.services.windowsPaths);
     const std::optional<std::string> path =
         editor.services.chooseFileToOpen(FileQuestion{OpenDialogTitle, folder, OpenDialogFilter});
     if (path)

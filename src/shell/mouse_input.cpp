@@ -4,11 +4,12 @@
 #include "model/line_search.h"
 #include "model/point_editing.h"
 #include "shell/command_runner.h"
+#include "shell/frame_commands.h"
 #include "shell/limit_messages.h"
 #include "shell/point_edit_steps.h"
+#include "shell/pointer_readout.h"
 #include "shell/precise_editing.h"
 #include "shell/redraw.h"
-#include "shell/section_commands.h"
 #include "shell/view_commands.h"
 #include "state/editor.h"
 

@@ -4,12 +4,11 @@
 #include "model/point_editing.h"
 #include "plotting/scene.h"
 #include "shell/point_edit_steps.h"
+#include "shell/pointer_readout.h"
 #include "shell/redraw.h"
-#include "shell/section_commands.h"
 #include "state/editor.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace vrex {
@@ -75,16 +74,8 @@ void nudge(Editor& editor, int dx, int dy)
 
 std::string positionText(const Frame& frame, Vertex at)
 {
-    return "lateral " + lateralFeetText(frame, lateralFeet(frame, at.X)) + " ft, elevation " +
-           elevationFeetText(frame, elevationFeet(frame, at.Y)) + " ft";
-}
-
-// A number as the user typed it, without the digits a fixed format would add or cut.
-std::string shortestText(double value)
-{
-    char buffer[64];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, r.ptr);
+    return "lateral " + lateralFeetLabel(frame, lateralFeet(frame, at.X)) + ", elevation " +
+           elevationFeetLabel(frame, elevationFeet(frame, at.Y));
 }
 
 } // namespace
@@ -157,10 +148,10 @@ void TypePositionPressed(Editor& editor)
     editor.mouse.MouseState = MouseMoving;
     if (!answer || answer->texts.size() < 2)
         return;
-    typePosition(editor, answer->texts[0], answer->texts[1]);
+    placeAtTypedFeet(editor, answer->texts[0], answer->texts[1]);
 }
 
-bool typePosition(Editor& editor, const std::string& lateral, const std::string& elevation)
+bool placeAtTypedFeet(Editor& editor, const std::string& lateral, const std::string& elevation)
 {
     ControlState& c = editor.controls;
     const std::optional<double> x = typedFeet(lateral);
@@ -174,10 +165,10 @@ bool typePosition(Editor& editor, const std::string& lateral, const std::string&
     const double py = elevationPixel(f, *y);
     // The edges themselves are inside: their feet stand for the last pixel.
     if (!(px >= 0 && px <= f.width && py >= 0 && py <= f.height)) {
-        c.UserMustSee = "Could not place the vertex at lateral " + shortestText(*x) + " ft, elevation " +
-                        shortestText(*y) + " ft: outside the canvas, which runs from lateral " +
-                        lateralFeetText(f, f.left) + " to " + lateralFeetText(f, f.right) + " ft and from elevation " +
-                        elevationFeetText(f, f.top) + " to " + elevationFeetText(f, f.bottom) + " ft";
+        c.UserMustSee = "Could not place the vertex at lateral " + withFeetUnit(shortestText(*x)) + ", elevation " +
+                        withFeetUnit(shortestText(*y)) + ": outside the canvas, which runs from lateral " +
+                        lateralFeetText(f, f.left) + " to " + lateralFeetLabel(f, f.right) + " and from elevation " +
+                        elevationFeetText(f, f.top) + " to " + elevationFeetLabel(f, f.bottom);
         return false;
     }
     const Vertex at = insideCanvas(editor, std::lround(px), std::lround(py));

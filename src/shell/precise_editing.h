@@ -42,13 +42,13 @@ void NudgeRightFar(Editor& editor);
 void NudgeUpFar(Editor& editor);
 void NudgeDownFar(Editor& editor);
 
-// "Type a position...": asks the feet, then as typePosition.
+// "Type a position...": asks the feet, then as placeAtTypedFeet.
 void TypePositionPressed(Editor& editor);
 // The vertex at the canvas pixel nearest the feet typed, through the frame:
 // added to the line being drawn, or the picked-up vertex dropped there, as a
 // click would. The reason in the prompt line and nothing changed when refused.
 // Runs under its command's rule: while adding a line or with a vertex held.
-bool typePosition(Editor& editor, const std::string& lateral, const std::string& elevation);
+bool placeAtTypedFeet(Editor& editor, const std::string& lateral, const std::string& elevation);
 
 inline constexpr const char* TypePositionTitle = "Type a position";
 

@@ -3,6 +3,7 @@
 #include "export/section_file.h"
 #include "plotting/canvas.h"
 #include "state/editor.h"
+#include "state/file_paths.h"
 
 #include <utility>
 #include <variant>
@@ -11,26 +12,21 @@ namespace vrex {
 
 namespace {
 
-std::string folderOf(const std::string& path, bool windowsPaths)
-{
-    const std::size_t cut = path.find_last_of(windowsPaths ? "\\/" : "/");
-    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
-}
-
-// The picture left out when the canvas cannot read it where the section says.
+// The picture left out when the canvas cannot read it where the section says;
+// read here, it is ready when the backdrop is shown.
 void checkPicture(Editor& editor, SectionRead& read)
 {
     if (!read.section || !read.section->picture)
         return;
     const std::string& path = read.section->picture->path;
-    const Canvas::PictureRead header = editor.canvas->ReadPictureHeader(path);
-    if (header.fault == Canvas::PictureFault::None) {
-        read.section->picture->width = header.width;
-        read.section->picture->height = header.height;
+    const Canvas::PictureRead picture = editor.canvas->LoadPicture(path);
+    if (picture.fault == Canvas::PictureFault::None) {
+        read.section->picture->width = picture.width;
+        read.section->picture->height = picture.height;
         return;
     }
     read.problem = "The picture " + path + " could not be opened" +
-                   (header.detail.empty() ? std::string() : " (" + header.detail + ")") +
+                   (picture.detail.empty() ? std::string() : " (" + picture.detail + ")") +
                    "; the lines and the feet are open without it";
     read.section->picture.reset();
 }
@@ -54,7 +50,7 @@ std::optional<std::string> writeSectionFile(Editor& editor, const std::string& e
 {
     const bool windows = editor.services.windowsPaths;
     const std::string path = sectionFilePath(exportPath);
-    return editor.services.writeWholeFile(path, buildSectionJson(editor.section, folderOf(path, windows), windows));
+    return editor.services.writeWholeFile(path, buildSectionJson(editor.section, folderOfPath(path, windows), windows));
 }
 
 SectionRead readSectionBeside(Editor& editor, const std::string& exportPath)
@@ -69,7 +65,7 @@ SectionRead readSectionBeside(Editor& editor, const std::string& exportPath)
     if (file.bytes->size() > MaxSectionFileBytes)
         return {std::nullopt,
                 "Could not read " + path + ": larger than any section file; the lines are open without it"};
-    return readSectionText(editor, *file.bytes, folderOf(path, editor.services.windowsPaths), path);
+    return readSectionText(editor, *file.bytes, folderOfPath(path, editor.services.windowsPaths), path);
 }
 
 std::string withSectionRecord(std::string exportText, const Editor& editor)

@@ -4,8 +4,9 @@
 #include "plotting/define_palette.h"
 #include "plotting/view.h"
 #include "shell/command_buttons.h"
+#include "shell/frame_commands.h"
+#include "shell/picture_commands.h"
 #include "shell/precise_editing.h"
-#include "shell/section_commands.h"
 #include "shell/view_commands.h"
 #include "state/editor.h"
 

@@ -2,8 +2,8 @@
 
 #include "model/line_edit.h"
 #include "shell/command_buttons.h"
+#include "shell/frame_commands.h"
 #include "shell/redraw.h"
-#include "shell/section_commands.h"
 #include "state/editor.h"
 
 namespace vrex {

@@ -3,6 +3,8 @@
 // that puts the canvas in feet. Both live in canvas pixels, beside the lines,
 // and are kept, journalled and undone with them.
 
+#include "state/frame.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -16,28 +18,6 @@ enum class Wash { Washed, Full, Hidden };
 
 std::string_view washName(Wash wash);
 std::optional<Wash> washNamed(std::string_view name);
-
-// Two linear maps, canvas x to lateral feet and canvas y to elevation feet,
-// given by the feet at the drawing area's four edges: pixel 0 and its inner
-// width and height, read from the canvas at start-up.
-struct Frame {
-    double left = 0;
-    double right = 0;
-    double top = 0;
-    double bottom = 0;
-    double width = 0; // pixels
-    double height = 0;
-    bool operator==(const Frame&) const = default;
-};
-
-double lateralFeet(const Frame& frame, double x);
-double elevationFeet(const Frame& frame, double y);
-// The other way: where a number of feet falls, in canvas pixels, unrounded.
-double lateralPixel(const Frame& frame, double feet);
-double elevationPixel(const Frame& frame, double feet);
-// Feet per pixel along each axis, unsigned.
-double lateralStep(const Frame& frame);
-double elevationStep(const Frame& frame);
 
 // The picture as the section keeps it: where it is and its size in the file.
 // The pixels themselves belong to the canvas, which draws it.
@@ -56,13 +36,6 @@ struct Section {
     // Kept with the section, but a setting: undo and redo leave it as it is.
     bool snapping = false;
     bool operator==(const Section&) const = default;
-};
-
-// A reference click for the frame: a canvas point and the feet typed for it.
-struct ReferencePoint {
-    double x = 0;
-    double y = 0;
-    double feet = 0;
 };
 
 // The frame being set from four clicks: two on the lateral axis, then two on

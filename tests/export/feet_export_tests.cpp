@@ -1,10 +1,11 @@
-// The lines in feet as other programs read them: the frame's two maps, the
-// CSV's exact bytes, the DXF's entities, the spelling of a number of feet,
-// and the section file's JSON both ways.
+// The lines in feet as other programs read them: the CSV's exact bytes, the
+// DXF's entities, the table of formats that chooses between them, and the
+// section file's JSON both ways.
 
 #include "drawing_builder.h"
 
 #include "export/feet_export.h"
+#include "export/feet_formats.h"
 #include "export/section_file.h"
 
 #include <gtest/gtest.h>
@@ -16,37 +17,6 @@ namespace {
 
 // 2 ft per pixel across from 1000, -0.5 ft per pixel down from 300.
 const Frame Frame2 = {1000, 2570, 300, 79, 785, 442};
-
-TEST(FeetFrame, MapsTheEdgesToTheirFeetAndPixelsBetweenInProportion)
-{
-    EXPECT_EQ(lateralFeet(Frame2, 0), 1000);
-    EXPECT_EQ(lateralFeet(Frame2, 785), 2570);
-    EXPECT_EQ(lateralFeet(Frame2, 100.5), 1201);
-    EXPECT_EQ(elevationFeet(Frame2, 0), 300);
-    EXPECT_EQ(elevationFeet(Frame2, 442), 79);
-    EXPECT_EQ(elevationFeet(Frame2, 40), 280);
-    EXPECT_EQ(lateralStep(Frame2), 2);
-    EXPECT_EQ(elevationStep(Frame2), 0.5);
-}
-
-TEST(FeetText, SpellsFeetWithAPointAtMostSixDecimalsAndNoExponent)
-{
-    const struct {
-        double feet;
-        const char* text;
-    } cases[] = {{0, "0"},
-                 {-0.0, "0"},
-                 {12.5, "12.5"},
-                 {-3.25, "-3.25"},
-                 {1e-7, "0"},
-                 {-1e-7, "0"},
-                 {1234567.125, "1234567.125"},
-                 {0.1234564, "0.123456"},
-                 {1e9, "1000000000"},
-                 {2.0000004, "2"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(feetText(c.feet), c.text) << c.feet;
-}
 
 //  line 1: (0,0)-----(100,40)      line 2: (785,442)      line 3: no vertices
 PolylineStore threeLines()
@@ -91,6 +61,31 @@ TEST(FeetDxf, IsR12WithAPolylinePerLineAPointForALoneVertexAndNothingForAnEmptyL
     EXPECT_NE(dxf.find("0\r\nVERTEX\r\n8\r\n0\r\n10\r\n1200\r\n20\r\n280\r\n30\r\n0\r\n"), std::string::npos);
     EXPECT_NE(dxf.find("0\r\nPOINT\r\n8\r\n0\r\n10\r\n2570\r\n20\r\n79\r\n"), std::string::npos);
     EXPECT_TRUE(dxf.ends_with("0\r\nENDSEC\r\n0\r\nEOF\r\n"));
+}
+
+TEST(FeetFormats, TheEndingChoosesTheWriterAndTheDialogOffersEveryRow)
+{
+    const PolylineStore store = threeLines();
+    const struct {
+        const char* path;
+        const char* format; // none: no row has the ending
+        std::string bytes;
+    } cases[] = {
+        {"/d/a.csv", "CSV", buildFeetCsv(store, Frame2)},
+        {"/d/a.CSV", "CSV", buildFeetCsv(store, Frame2)},
+        {"/d/a.dxf", "DXF", buildFeetDxf(store, Frame2)},
+        {"C:\\d\\A.Dxf", "DXF", buildFeetDxf(store, Frame2)},
+        {"/d/a.dxf.txt", nullptr, buildFeetCsv(store, Frame2)},
+        {"/d/dxf", nullptr, buildFeetCsv(store, Frame2)},
+        {"", nullptr, buildFeetCsv(store, Frame2)},
+    };
+    for (const auto& c : cases) {
+        const FeetFormat* found = feetFormatEndingIn(c.path);
+        EXPECT_EQ(found ? found->name : "none", c.format ? c.format : "none") << c.path;
+        EXPECT_EQ(feetFormatFor(c.path).write(store, Frame2), c.bytes) << c.path;
+    }
+    EXPECT_EQ(feetFormats().front().ending, ".csv"); // what a bare name is given
+    EXPECT_EQ(feetDialogFilter(), "CSV (*.csv);;DXF (*.dxf)");
 }
 
 TEST(SectionFile, ReadsBackWhatItWroteWithAPictureInItsFolderKeptRelative)
@@ -168,6 +163,13 @@ TEST(SectionFile, RefusesWhatItCannotTrustWithTheReason)
          "the picture has no path"},
         {frame(R"("frame": {"left": 0, "right": 9, "top": 0, "bottom": 1}, "snapping": "on")"),
          "snapping is neither true nor false"},
+        // A frame the dialog would refuse, refused in the dialog's words.
+        {frame(R"("frame": {"left": 9, "right": 9, "top": 0, "bottom": 1})"),
+         "the left and right edges cannot have the same lateral distance"},
+        {frame(R"("frame": {"left": 0, "right": 9, "top": 1, "bottom": 1})"),
+         "the top and bottom edges cannot have the same elevation"},
+        {frame(R"("frame": {"left": 0, "right": 1e12, "top": 0, "bottom": 1})"),
+         "feet beyond 1000000000 cannot be set"},
     };
     for (const auto& c : cases) {
         const auto read = readSectionJson(c.text, "/data/", false, Frame2);

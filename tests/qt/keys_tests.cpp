@@ -6,7 +6,6 @@
 #include "qt/dialogs.h"
 #include "qt/front.h"
 #include "shell/command_line.h"
-#include "shell/section_commands.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,7 +4,8 @@
 
 #include "started_front.h"
 
-#include "shell/section_commands.h"
+#include "shell/frame_commands.h"
+#include "shell/picture_commands.h"
 
 #include <QImage>
 #include <QPainter>
@@ -74,6 +75,26 @@ TEST_F(Pictures, ALargeScanIsReadOnlyAtTheSizeItIsDrawn)
     EXPECT_EQ(front->canvas().backdrop().size(), QSize(785, 442));
 }
 
+// A PNG whose header says 20000 x 10001 and whose image data is empty:
+// refused for its size from the header; a read of its pixels would call it
+// damaged.
+TEST_F(Pictures, APictureOverTheLimitIsRefusedFromItsHeaderWithItsSize)
+{
+    const std::string path = folder.filePath("huge.png").toStdString();
+    const char header[] = "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x4e\x20"
+                          "\x00\x00\x27\x11\x08\x02\x00\x00\x00\xbd\x1a\x0c\x50\x00\x00\x00\x00\x49\x44\x41\x54"
+                          "\x35\xaf\x06\x1e\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
+    std::ofstream(path, std::ios::binary).write(header, sizeof header - 1);
+    const vrex::Canvas::PictureRead read = front->canvas().LoadPicture(path);
+    EXPECT_EQ(read.fault, vrex::Canvas::PictureFault::TooLarge);
+    EXPECT_EQ(read.width, 20000);
+    EXPECT_EQ(read.height, 10001);
+    EXPECT_FALSE(open(path));
+    std::string said;
+    front->perform([&](Editor& e) { said = e.controls.UserMustSee; });
+    EXPECT_EQ(said, "Could not open the picture " + path + ": larger than 200 megapixels (20000 x 10001)");
+}
+
 #ifndef _WIN32
 // A FIFO would block a read until someone writes into it: it is refused
 // from its type, without being opened.
@@ -81,7 +102,7 @@ TEST_F(Pictures, AFifoIsRefusedWithoutWaiting)
 {
     const std::string fifo = folder.filePath("pipe.png").toStdString();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    auto opened = std::async(std::launch::async, [&] { return front->canvas().ReadPictureHeader(fifo); });
+    auto opened = std::async(std::launch::async, [&] { return front->canvas().LoadPicture(fifo); });
     ASSERT_EQ(opened.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     EXPECT_EQ(opened.get().fault, vrex::Canvas::PictureFault::NotRegularFile);
 }

@@ -5,8 +5,9 @@
 
 #include "model/store_invariants.h"
 #include "shell/command_table.h"
+#include "shell/frame_commands.h"
+#include "shell/pointer_readout.h"
 #include "shell/precise_editing.h"
-#include "shell/section_commands.h"
 #include "shell/undo_commands.h"
 
 #include <gtest/gtest.h>
@@ -153,7 +154,7 @@ protected:
     bool typed(const std::string& lateral, const std::string& elevation)
     {
         bool placed = false;
-        runCommand(editor, Command::TypePosition, [&] { placed = typePosition(editor, lateral, elevation); });
+        runCommand(editor, Command::TypePosition, [&] { placed = placeAtTypedFeet(editor, lateral, elevation); });
         return placed;
     }
     void SetUp() override { ASSERT_TRUE(setFrameFromEdgeTexts(editor, {"0", "785", "442", "0"})); }

@@ -24,9 +24,9 @@
 #include "shell/journal_steps.h"
 #include "shell/limit_messages.h"
 #include "shell/mouse_input.h"
+#include "shell/picture_commands.h"
 #include "shell/precise_editing.h"
 #include "shell/program_end.h"
-#include "shell/section_commands.h"
 #include "shell/startup.h"
 #include "shell/undo_commands.h"
 #include "shell/view_commands.h"
@@ -193,12 +193,11 @@ bool isHistoryStep(const Step& s)
 class PictureCanvas : public support::RecordingCanvas {
 public:
     static constexpr const char* Path = "C:\\Users\\surveyor\\scan.png";
-    PictureRead ReadPictureHeader(const std::string& path) override
+    PictureRead LoadPicture(const std::string& path) override
     {
         return path == Path ? PictureRead{PictureFault::None, {}, 40, 30}
                             : PictureRead{PictureFault::Unreadable, "no such file"};
     }
-    PictureRead LoadPicture(const std::string& path) override { return ReadPictureHeader(path); }
 };
 
 // One leftover of an earlier run to bring back, and a journal written nowhere.

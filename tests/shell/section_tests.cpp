@@ -14,8 +14,10 @@
 #include "shell/command_table.h"
 #include "shell/control_table.h"
 #include "shell/drawing_files.h"
+#include "shell/frame_commands.h"
 #include "shell/journal_steps.h"
-#include "shell/section_commands.h"
+#include "shell/picture_commands.h"
+#include "shell/pointer_readout.h"
 #include "shell/section_files.h"
 #include "shell/startup.h"
 #include "shell/undo_commands.h"
@@ -33,18 +35,22 @@ namespace {
 
 using Fault = Canvas::PictureFault;
 
-// Pictures by path, as a real canvas would read them; counts the reads of pixels.
+// Pictures by path, as a real canvas reads them: the header, then the pixels
+// only of a picture within the limit. Counts the opens and the reads of pixels.
 class PictureCanvas : public support::RecordingCanvas {
 public:
-    PictureRead ReadPictureHeader(const std::string& path) override
-    {
-        const auto it = pictures.find(path);
-        return it == pictures.end() ? PictureRead{Fault::Unreadable, "no such file"} : it->second;
-    }
     PictureRead LoadPicture(const std::string& path) override
     {
-        ++loads;
-        return ReadPictureHeader(path);
+        ++opens;
+        const auto it = pictures.find(path);
+        if (it == pictures.end())
+            return {Fault::Unreadable, "no such file"};
+        PictureRead read = it->second;
+        if (read.fault == Fault::None && static_cast<double>(read.width) * read.height > MaxPicturePixels)
+            read.fault = Fault::TooLarge;
+        if (read.fault == Fault::None)
+            ++loads;
+        return read;
     }
     void SetBackdrop(const std::optional<std::string>& path, Wash wash) override
     {
@@ -52,6 +58,7 @@ public:
         backdropWash = wash;
     }
     std::map<std::string, PictureRead> pictures;
+    int opens = 0;
     int loads = 0;
     std::optional<std::string> backdrop;
     Wash backdropWash = Wash::Washed;
@@ -274,6 +281,7 @@ TEST_F(SectionTest, APictureRefusedKeepsTheEarlierPictureAndTheDrawing)
 {
     support::addLine(editor, {{1, 2}, {3, 4}});
     ASSERT_TRUE(OpenPicture(editor, Documents + "scan.png"));
+    EXPECT_EQ(canvas.opens, 1);
     EXPECT_EQ(canvas.backdrop, Documents + "scan.png");
     canvas.pictures["/x/big.tif"] = {Fault::None, {}, 20000, 10001};
     canvas.pictures["/x/fifo"] = {Fault::NotRegularFile, {}, 0, 0};
@@ -289,7 +297,9 @@ TEST_F(SectionTest, APictureRefusedKeepsTheEarlierPictureAndTheDrawing)
         {"/x/none.png", "cannot be read (no such file)"},
     };
     for (const auto& c : cases) {
+        const int opens = canvas.opens;
         EXPECT_FALSE(OpenPicture(editor, c.path));
+        EXPECT_EQ(canvas.opens, opens + 1) << c.path; // one read of the file says all
         EXPECT_EQ(editor.controls.UserMustSee, "Could not open the picture " + c.path + ": " + c.reason);
         EXPECT_EQ(editor.section.picture->path, Documents + "scan.png");
     }
@@ -362,6 +372,44 @@ TEST_F(SectionTest, ADamagedSectionFileOrAMissingPictureIsSaidAndTheLinesStillOp
     EXPECT_EQ(editor.section.frame, moved.frame);
     EXPECT_FALSE(editor.section.picture);
     EXPECT_EQ(editor.store.CadLineCount, 1);
+}
+
+// A frame the dialog refuses is refused the same way from the section file
+// beside the export file and from the journal's record, in the same words.
+TEST_F(SectionTest, AFrameTheDialogRefusesIsRefusedFromTheSectionFileAndTheJournalInItsWords)
+{
+    support::addLine(editor, {{10, 20}, {30, 40}});
+    const std::string text = buildCadExportText(editor.store);
+    const std::string dialogSays = "Could not set the section's feet: ";
+    const struct {
+        Frame frame;
+        const char* reason;
+    } cases[] = {
+        {{7, 7, 0, -10, 785, 442}, "the left and right edges cannot have the same lateral distance"},
+        {{0, 10, 3, 3, 785, 442}, "the top and bottom edges cannot have the same elevation"},
+        {{0, 1e12, 0, -10, 785, 442}, "feet beyond 1000000000 cannot be set"},
+        {{-1e12, 10, 0, -10, 785, 442}, "feet beyond 1000000000 cannot be set"},
+    };
+    for (const auto& c : cases) {
+        const Frame before = editor.section.frame;
+        EXPECT_FALSE(applyFrame(editor, c.frame));
+        EXPECT_EQ(editor.controls.UserMustSee, dialogSays + c.reason);
+
+        Section bad;
+        bad.frame = c.frame;
+        files[Documents + "bad.csv"] = text;
+        files[Documents + "bad.section.json"] = buildSectionJson(bad, Documents, false);
+        ASSERT_TRUE(OpenDrawingFile(editor, Documents + "bad.csv"));
+        EXPECT_EQ(editor.controls.UserMustSee,
+                  "Could not read " + Documents + "bad.section.json: " + c.reason + "; the lines are open without it");
+        EXPECT_EQ(editor.section.frame, before);
+        EXPECT_EQ(editor.store.CadLineCount, 1);
+
+        const SectionRead record = readSectionRecord(editor, buildSectionJson(bad, {}, false));
+        EXPECT_FALSE(record.section);
+        EXPECT_EQ(record.problem, std::string("Could not read the section kept with the drawing: ") + c.reason +
+                                      "; the lines are open without it");
+    }
 }
 
 TEST_F(SectionTest, TheJournalKeepsTheSectionOnlyOnceItDiffersAndCtrlRBringsItBack)

@@ -1,0 +1,199 @@
+#include "shell/frame_commands.h"
+
+#include "plotting/canvas.h"
+#include "plotting/scene.h"
+#include "shell/command_buttons.h"
+#include "shell/redraw.h"
+#include "shell/view_commands.h"
+#include "state/editor.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <variant>
+
+namespace vrex {
+
+namespace {
+
+constexpr const char* ClickPrompts[] = {
+    "Click the first point of the lateral axis (1 of 4); Esc cancels",
+    "Click the second point of the lateral axis (2 of 4); Esc cancels",
+    "Click the first point of the elevation axis (3 of 4); Esc cancels",
+    "Click the second point of the elevation axis (4 of 4); Esc cancels",
+};
+
+constexpr const char* NotSet = "Could not set the section's feet: ";
+
+// The reference crosses in red, apart from the black and silver lines.
+constexpr Long ReferenceColor = 0x000000FF;
+constexpr Integer ReferenceHalf = 6;
+
+void beginFrameClicks(Editor& editor)
+{
+    editor.frameClicks = {};
+    editor.frameClicks.active = true;
+    ControlState& c = editor.controls;
+    for (ButtonState* b : {&c.Button1, &c.Button2, &c.Button3, &c.Button4})
+        b->Enabled = false;
+    c.Cancel.Enabled = true;
+    c.UserMustSee = ClickPrompts[0];
+}
+
+} // namespace
+
+void initialiseFrame(Editor& editor)
+{
+    const Canvas::Scale area = editor.canvas->ScaleArea();
+    const ViewState& v = editor.view;
+    const ControlState& c = editor.controls;
+    // What the labels say, to their last shown digit, rather than the float behind them.
+    const auto said = [](const std::string& label, Single value) {
+        return typedFeet(label).value_or(static_cast<double>(value));
+    };
+    editor.section.frame = Frame{said(c.CADleft, v.WorldLeft),
+                                 said(c.CADright, v.WorldRight),
+                                 said(c.CADtop, v.WorldTop),
+                                 said(c.CADbottom, v.WorldBottom),
+                                 area.width,
+                                 area.height};
+    editor.sectionAtStart = editor.section;
+}
+
+void showFrameOnEdges(Editor& editor)
+{
+    const Frame& f = editor.section.frame;
+    ViewState& v = editor.view;
+    v.WorldLeft = static_cast<Single>(f.left);
+    v.WorldRight = static_cast<Single>(f.right);
+    v.WorldTop = static_cast<Single>(f.top);
+    v.WorldBottom = static_cast<Single>(f.bottom);
+    showEdgeLabels(editor);
+}
+
+bool applyFrame(Editor& editor, const Frame& frame)
+{
+    if (const std::optional<std::string> fault = frameFault(frame)) {
+        editor.controls.UserMustSee = NotSet + *fault;
+        return false;
+    }
+    Section section = editor.section;
+    section.frame = frame;
+    editor.section = std::move(section);
+    showFrameOnEdges(editor);
+    editor.controls.ConcludingInfo = "The section's feet are set";
+    return true;
+}
+
+bool setFrameFromEdgeTexts(Editor& editor, const std::array<std::string, 4>& texts)
+{
+    static constexpr const char* Edges[] = {"left", "right", "top", "bottom"};
+    std::array<double, 4> feet{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::optional<double> value = typedFeet(texts[i]);
+        if (!value) {
+            editor.controls.UserMustSee =
+                std::string(NotSet) + "the " + Edges[i] + " edge's \"" + texts[i] + "\" is not a number of feet";
+            return false;
+        }
+        feet[i] = *value;
+    }
+    Frame frame = editor.section.frame;
+    frame.left = feet[0];
+    frame.right = feet[1];
+    frame.top = feet[2];
+    frame.bottom = feet[3];
+    return applyFrame(editor, frame);
+}
+
+bool setFrameFromReferences(Editor& editor, const std::array<ReferencePoint, 4>& points)
+{
+    const std::variant<Frame, std::string> frame = frameFromReferences(editor.section.frame, points);
+    if (const auto* reason = std::get_if<std::string>(&frame)) {
+        editor.controls.UserMustSee = NotSet + *reason;
+        return false;
+    }
+    return applyFrame(editor, std::get<Frame>(frame));
+}
+
+void SetFramePressed(Editor& editor)
+{
+    const Frame& f = editor.section.frame;
+    const std::optional<FormAnswer> answer = editor.services.askForm(FormQuestion{
+        FrameDialogTitle,
+        "Type the feet at the canvas's four edges, or pick two points on each axis of the picture and type "
+        "their feet.",
+        {"Left edge, lateral distance (ft)", "Right edge, lateral distance (ft)", "Top edge, elevation (ft)",
+         "Bottom edge, elevation (ft)"},
+        {feetText(f.left), feetText(f.right), feetText(f.top), feetText(f.bottom)},
+        {"Set the &edges", "&Pick four points..."}});
+    if (!answer)
+        return;
+    if (answer->choice == 1) {
+        beginFrameClicks(editor);
+        return;
+    }
+    std::array<std::string, 4> texts;
+    for (std::size_t i = 0; i < 4 && i < answer->texts.size(); ++i)
+        texts[i] = answer->texts[i];
+    setFrameFromEdgeTexts(editor, texts);
+}
+
+void frameClick(Editor& editor, double x, double y)
+{
+    FrameClicks& clicks = editor.frameClicks;
+    const bool lateral = clicks.count < 2;
+    const Frame& f = editor.section.frame;
+    const std::optional<FormAnswer> answer = editor.services.askForm(
+        FormQuestion{FrameDialogTitle,
+                     lateral ? "The lateral distance at the point clicked" : "The elevation at the point clicked",
+                     {lateral ? "Lateral distance (ft)" : "Elevation (ft)"},
+                     {feetText(lateral ? lateralFeet(f, x) : elevationFeet(f, y))},
+                     {"OK"}});
+    // The dialog took the release; the next press must not wait for one.
+    editor.mouse.MouseState = MouseMoving;
+    if (!answer || answer->texts.empty())
+        return;
+    const std::optional<double> feet = typedFeet(answer->texts.front());
+    if (!feet) {
+        editor.controls.UserMustSee =
+            "\"" + answer->texts.front() + "\" is not a number of feet; " + ClickPrompts[clicks.count];
+        return;
+    }
+    const int at = clicks.count;
+    if (at == 1 || at == 3) {
+        const ReferencePoint& first = clicks.points[static_cast<std::size_t>(at - 1)];
+        const double span = lateral ? x - first.x : y - first.y;
+        if (std::abs(span) < MinReferenceSpan) {
+            editor.controls.UserMustSee = std::string("This point is closer than 10 pixels ") +
+                                          (lateral ? "across" : "in height") + " to the first; " + ClickPrompts[at];
+            return;
+        }
+        if (*feet == first.feet) {
+            editor.controls.UserMustSee = std::string("Both points cannot have the same ") +
+                                          (lateral ? "distance" : "elevation") + "; " + ClickPrompts[at];
+            return;
+        }
+    }
+    clicks.points[static_cast<std::size_t>(at)] = ReferencePoint{x, y, *feet};
+    clicks.count = at + 1;
+    if (clicks.count < 4) {
+        editor.controls.UserMustSee = ClickPrompts[clicks.count];
+        RedrawAfterClick(editor);
+        return;
+    }
+    const std::array<ReferencePoint, 4> points = clicks.points;
+    endFrameClicks(editor);
+    setFrameFromReferences(editor, points);
+}
+
+void addReferenceMarks(Editor& editor)
+{
+    const FrameClicks& clicks = editor.frameClicks;
+    for (int i = 0; i < clicks.count; ++i) {
+        const ReferencePoint& p = clicks.points[static_cast<std::size_t>(i)];
+        AddCross(editor.scene, roundToInteger(p.x), roundToInteger(p.y), ReferenceHalf, ReferenceColor);
+    }
+}
+
+} // namespace vrex
