@@ -1,7 +1,6 @@
 #include "shell/command_buttons.h"
 
 #include "model/line_edit.h"
-#include "shell/frame_commands.h"
 #include "shell/limit_messages.h"
 #include "shell/redraw.h"
 #include "state/editor.h"

@@ -10,6 +10,7 @@
 #include "shell/pointer_readout.h"
 #include "shell/precise_editing.h"
 #include "shell/redraw.h"
+#include "shell/vertex_placement.h"
 #include "shell/view_commands.h"
 #include "state/editor.h"
 

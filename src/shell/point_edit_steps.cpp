@@ -4,7 +4,7 @@
 #include "model/line_search.h"
 #include "model/point_editing.h"
 #include "shell/limit_messages.h"
-#include "shell/precise_editing.h"
+#include "shell/vertex_placement.h"
 
 namespace vrex {
 

@@ -6,6 +6,7 @@
 #include "shell/point_edit_steps.h"
 #include "shell/pointer_readout.h"
 #include "shell/redraw.h"
+#include "shell/vertex_placement.h"
 #include "state/editor.h"
 
 #include <algorithm>
@@ -90,21 +91,6 @@ void SetSnapping(Editor& editor, bool on)
 }
 
 void ToggleSnapping(Editor& editor) { SetSnapping(editor, !editor.section.snapping); }
-
-Vertex clickPosition(const Editor& editor, Vertex pointer, Integer skipLine)
-{
-    if (!editor.section.snapping)
-        return pointer;
-    const std::optional<SnapTarget> target = FindSnapTarget(editor.store, pointer, skipLine);
-    return target ? target->at : pointer;
-}
-
-Vertex heldPosition(const Editor& editor)
-{
-    const Vertex pointer = mousePosition(editor.mouse);
-    const Vertex offset = editor.pointEdit.Offset;
-    return {addInteger(pointer.X, offset.X), addInteger(pointer.Y, offset.Y)};
-}
 
 void addSnapMark(Editor& editor)
 {

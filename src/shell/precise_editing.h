@@ -24,11 +24,6 @@ struct Editor;
 void ToggleSnapping(Editor& editor);
 void SetSnapping(Editor& editor, bool on);
 
-// Where a click at `pointer` puts a vertex of skipLine: the pointer itself,
-// or what snapping takes.
-Vertex clickPosition(const Editor& editor, Vertex pointer, Integer skipLine);
-// Where the picked-up vertex is held: the pointer plus what the keys added.
-Vertex heldPosition(const Editor& editor);
 // Before each pass: what a click would take, marked while the pointer hovers.
 void addSnapMark(Editor& editor);
 

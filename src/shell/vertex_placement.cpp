@@ -1,0 +1,25 @@
+#include "shell/vertex_placement.h"
+
+#include "model/snapping.h"
+#include "state/editor.h"
+
+#include <optional>
+
+namespace vrex {
+
+Vertex clickPosition(const Editor& editor, Vertex pointer, Integer skipLine)
+{
+    if (!editor.section.snapping)
+        return pointer;
+    const std::optional<SnapTarget> target = FindSnapTarget(editor.store, pointer, skipLine);
+    return target ? target->at : pointer;
+}
+
+Vertex heldPosition(const Editor& editor)
+{
+    const Vertex pointer = mousePosition(editor.mouse);
+    const Vertex offset = editor.pointEdit.Offset;
+    return {addInteger(pointer.X, offset.X), addInteger(pointer.Y, offset.Y)};
+}
+
+} // namespace vrex
