@@ -24,7 +24,7 @@ std::optional<std::string> DiskJournal::start(const std::string& folder)
     if (std::optional<std::string> reason = folder_.start(folder))
         return reason;
     writer_.writeTo(folder_.journalPath());
-    writer_.sweepLater(folder_.takeOlder(), &JournalFolder::removeOlder);
+    writer_.sweepLater(folder_.takeOlder(), &JournalFolderLocks::removeOlder);
     return std::nullopt;
 }
 

@@ -53,7 +53,7 @@ public:
 private:
     // In this order: the writer ends, its last write done, before the folder
     // lets go of the locks and looks whether a journal was written.
-    JournalFolder folder_;
+    JournalFolderLocks folder_;
     JournalWriter writer_;
 };
 

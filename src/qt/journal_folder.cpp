@@ -51,7 +51,7 @@ void sweepHalfMadeFiles(const std::string& folder)
 
 } // namespace
 
-JournalFolder::~JournalFolder()
+JournalFolderLocks::~JournalFolderLocks()
 {
     for (auto& [path, lock] : heldLocks_)
         sys::closeLock(lock);
@@ -61,7 +61,7 @@ JournalFolder::~JournalFolder()
     sys::closeLock(lock_);
 }
 
-std::optional<std::string> JournalFolder::start(const std::string& folder)
+std::optional<std::string> JournalFolderLocks::start(const std::string& folder)
 {
     if (std::optional<std::string> reason = sys::makeFolders(folder))
         return reason;
@@ -89,7 +89,7 @@ std::optional<std::string> JournalFolder::start(const std::string& folder)
     return std::nullopt;
 }
 
-void JournalFolder::scan()
+void JournalFolderLocks::scan()
 {
     struct Found {
         vrex::JournalLeftover leftover;
@@ -156,7 +156,7 @@ void JournalFolder::scan()
     removed_ = static_cast<int>(older_.size());
 }
 
-void JournalFolder::removeOlder(const std::vector<std::string>& paths)
+void JournalFolderLocks::removeOlder(const std::vector<std::string>& paths)
 {
     for (const std::string& path : paths) {
         const sys::TakenLock taken = sys::takeLock(lockOf(path));
@@ -168,7 +168,7 @@ void JournalFolder::removeOlder(const std::vector<std::string>& paths)
     }
 }
 
-bool JournalFolder::claim(const std::string& path)
+bool JournalFolderLocks::claim(const std::string& path)
 {
     if (heldLocks_.contains(path))
         return true;
@@ -192,7 +192,7 @@ bool JournalFolder::claim(const std::string& path)
     return true;
 }
 
-vrex::FileStart JournalFolder::read(const std::string& path)
+vrex::FileStart JournalFolderLocks::read(const std::string& path)
 {
     vrex::FileStart start = readFileStart(path, vrex::MaxCadExportBytes);
     if (start.bytes && start.bytes->size() > vrex::MaxCadExportBytes)
@@ -202,7 +202,7 @@ vrex::FileStart JournalFolder::read(const std::string& path)
     return start;
 }
 
-void JournalFolder::release(const std::string& leftoverPath)
+void JournalFolderLocks::release(const std::string& leftoverPath)
 {
     sys::removeFile(leftoverPath);
     const auto held = heldLocks_.find(leftoverPath);
@@ -213,20 +213,20 @@ void JournalFolder::release(const std::string& leftoverPath)
     heldLocks_.erase(held);
 }
 
-void JournalFolder::drop(const std::string& path)
+void JournalFolderLocks::drop(const std::string& path)
 {
     if (heldLocks_.contains(path))
         release(path);
 }
 
-void JournalFolder::closeOwnLock()
+void JournalFolderLocks::closeOwnLock()
 {
     sys::removeFile(lockPath_);
     sys::closeLock(lock_);
     lock_ = sys::NoLock;
 }
 
-void JournalFolder::removeAll(const std::vector<std::string>& broughtBack)
+void JournalFolderLocks::removeAll(const std::vector<std::string>& broughtBack)
 {
     if (lock_ == sys::NoLock)
         return;
@@ -237,7 +237,7 @@ void JournalFolder::removeAll(const std::vector<std::string>& broughtBack)
     closeOwnLock();
 }
 
-void JournalFolder::keep(const std::vector<std::string>& broughtBack, bool lastWriteFailed)
+void JournalFolderLocks::keep(const std::vector<std::string>& broughtBack, bool lastWriteFailed)
 {
     if (lock_ == sys::NoLock)
         return;

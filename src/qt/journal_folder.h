@@ -16,14 +16,14 @@
 
 namespace vrex::qt {
 
-class JournalFolder {
+class JournalFolderLocks {
 public:
-    JournalFolder() = default;
-    JournalFolder(const JournalFolder&) = delete;
-    JournalFolder& operator=(const JournalFolder&) = delete;
+    JournalFolderLocks() = default;
+    JournalFolderLocks(const JournalFolderLocks&) = delete;
+    JournalFolderLocks& operator=(const JournalFolderLocks&) = delete;
     // Lets go of every lock; a run that never wrote its journal leaves no
     // lock either. The journal's writer has ended before.
-    ~JournalFolder();
+    ~JournalFolderLocks();
 
     // As JournalFiles::start; the older leftovers are only named here, for
     // removeOlder a while later (takeOlder).

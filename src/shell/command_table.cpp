@@ -60,7 +60,7 @@ constexpr std::string_view RightFarKeys[] = {"Shift+Right"};
 constexpr std::string_view UpFarKeys[] = {"Shift+Up"};
 constexpr std::string_view DownFarKeys[] = {"Shift+Down"};
 
-constexpr CommandRule always(std::string_view caption)
+constexpr CommandRule anyTime(std::string_view caption)
 {
     return {RunsWhen::Always, Changes::Nothing, nullptr, caption};
 }
@@ -112,9 +112,9 @@ constexpr CommandRow Table[] = {
      ZoomInBoxButton,
      {},
      MainOnly,
-     always("Zoom In Box"),
+     anyTime("Zoom In Box"),
      &ZoomInBoxPressed},
-    {Command::ZoomOut, "ZoomOut", "Zoom Out", false, ZoomOutButton, {}, MainOnly, always("Zoom Out"), &ZoomOutPressed},
+    {Command::ZoomOut, "ZoomOut", "Zoom Out", false, ZoomOutButton, {}, MainOnly, anyTime("Zoom Out"), &ZoomOutPressed},
     {Command::Open, "Open", OpenCaption, true, {}, OpenKeys, MainOnly, whenIdle(OpenCaption), &OpenPressed},
     {Command::WriteWithoutEnding,
      "WriteWithoutEnding",
@@ -123,7 +123,7 @@ constexpr CommandRow Table[] = {
      {},
      WriteKeys,
      MainAndPanel,
-     always(WriteCaption),
+     anyTime(WriteCaption),
      &WriteWithoutEnding},
     {Command::ExportFeet,
      "ExportFeet",
@@ -132,7 +132,7 @@ constexpr CommandRow Table[] = {
      {},
      ExportFeetKeys,
      MainOnly,
-     always(ExportFeetCaption),
+     anyTime(ExportFeetCaption),
      &ExportFeetPressed},
     {Command::CopyFeet,
      "CopyFeet",
@@ -141,7 +141,7 @@ constexpr CommandRow Table[] = {
      {},
      CopyFeetKeys,
      MainOnly,
-     always(CopyFeetCaption),
+     anyTime(CopyFeetCaption),
      &CopyFeetPressed},
     {Command::OpenPicture,
      "OpenPicture",
@@ -187,7 +187,7 @@ constexpr CommandRow Table[] = {
      {},
      SnappingKeys,
      MainOnly,
-     always(SnappingCaption),
+     anyTime(SnappingCaption),
      &ToggleSnapping},
     {Command::TypePosition,
      "TypePosition",
@@ -214,11 +214,11 @@ constexpr CommandRow Table[] = {
      {},
      DropLeftoverKeys,
      MainOnly,
-     always(DropCaption),
+     anyTime(DropCaption),
      &DropLeftover},
     // Undo and Redo step the history themselves: never inside a change.
-    {Command::Undo, "Undo", "Undo", true, {}, UndoKeys, MainOnly, always("Undo"), &UndoPressed},
-    {Command::Redo, "Redo", "Redo", true, {}, RedoKeys, MainOnly, always("Redo"), &RedoPressed},
+    {Command::Undo, "Undo", "Undo", true, {}, UndoKeys, MainOnly, anyTime("Undo"), &UndoPressed},
+    {Command::Redo, "Redo", "Redo", true, {}, RedoKeys, MainOnly, anyTime("Redo"), &RedoPressed},
     {Command::ShowKeys,
      "ShowKeys",
      ShowKeysCaption,
@@ -226,11 +226,11 @@ constexpr CommandRow Table[] = {
      {},
      ShowKeysKeys,
      MainOnly,
-     always(ShowKeysCaption),
+     anyTime(ShowKeysCaption),
      &ShowKeys},
     // Ends as END does, from either window that holds a way out.
-    {Command::Quit, "Quit", QuitCaption, true, EndButton, QuitKeys, MainAndPanel, always(QuitCaption), &EndPressed},
-    {Command::About, "About", AboutCaption, true, {}, AboutKeys, MainOnly, always(AboutCaption), &AboutPressed},
+    {Command::Quit, "Quit", QuitCaption, true, EndButton, QuitKeys, MainAndPanel, anyTime(QuitCaption), &EndPressed},
+    {Command::About, "About", AboutCaption, true, {}, AboutKeys, MainOnly, anyTime(AboutCaption), &AboutPressed},
     {Command::WriteAndEnd,
      "WriteAndEnd",
      "Write the export file and end",
@@ -238,7 +238,7 @@ constexpr CommandRow Table[] = {
      WriteAndEndButton,
      {},
      {},
-     always("Write the export file and end"),
+     anyTime("Write the export file and end"),
      &WriteAndEndPressed},
     // The menu runs the chosen command through this table in its turn.
     {Command::CommandMenu,
@@ -248,7 +248,7 @@ constexpr CommandRow Table[] = {
      CommandMenuButton,
      {},
      MainOnly,
-     always("Commands"),
+     anyTime("Commands"),
      &ShowCommandMenu},
     // Keys that act only on a picked-up vertex: in the list of keys, not the menu.
     {Command::NudgeLeft,
@@ -332,7 +332,7 @@ std::string_view keyName(std::string_view key) { return key == "Del" ? "Delete" 
 
 std::span<const CommandRow> commandTable() { return Table; }
 
-const CommandRow& commandRow(Command command)
+const CommandRow& rowOf(Command command)
 {
     for (const CommandRow& row : Table)
         if (row.command == command)
@@ -350,13 +350,13 @@ std::optional<Command> commandClickedBy(std::string_view control)
 
 bool runCommand(Editor& editor, Command command)
 {
-    const CommandRow& row = commandRow(command);
+    const CommandRow& row = rowOf(command);
     return runUnderRule(editor, row.rule, [&] { row.run(editor); });
 }
 
 std::string keysText(Command command)
 {
-    const std::span<const std::string_view> keys = commandRow(command).keys;
+    const std::span<const std::string_view> keys = rowOf(command).keys;
     std::string text;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (i > 0)

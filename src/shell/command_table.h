@@ -75,7 +75,7 @@ struct CommandRow {
 
 // In the order the menu and F1's list show them.
 std::span<const CommandRow> commandTable();
-const CommandRow& commandRow(Command command);
+const CommandRow& rowOf(Command command);
 
 // The command a click on the control gives, if any.
 std::optional<Command> commandClickedBy(std::string_view control);
@@ -87,7 +87,7 @@ bool runCommand(Editor& editor, Command command);
 template <typename Body>
 bool runCommand(Editor& editor, Command command, Body&& body)
 {
-    return runUnderRule(editor, commandRow(command).rule, body);
+    return runUnderRule(editor, rowOf(command).rule, body);
 }
 
 // A command's keys as people read them ("Ctrl+Shift+Z or Ctrl+Y").

@@ -166,9 +166,8 @@ TEST_F(CommandRules, ACommandThatWaitsForIdleIsRefusedDuringAnEditWithTheReason)
             EXPECT_EQ(editor.controls.ConcludingInfo, refusedText(row.rule));
         }
     }
-    EXPECT_EQ(refusedText(commandRow(Command::StepWash).rule),
-              "Wash the picture works only when no command is under way");
-    EXPECT_EQ(refusedText(commandRow(Command::NudgeLeft).rule),
+    EXPECT_EQ(refusedText(rowOf(Command::StepWash).rule), "Wash the picture works only when no command is under way");
+    EXPECT_EQ(refusedText(rowOf(Command::NudgeLeft).rule),
               "Move the picked-up vertex 1 pixel left works only with a vertex picked up");
 }
 

@@ -157,7 +157,7 @@ protected:
     Editor editor{canvas};
 };
 
-TEST(JournalFolder, FollowsTheStateFolderOfTheSystem)
+TEST(JournalFolderLocks, FollowsTheStateFolderOfTheSystem)
 {
     struct Case {
         std::map<std::string, std::string> vars;

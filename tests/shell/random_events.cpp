@@ -47,7 +47,7 @@ std::ostream& operator<<(std::ostream& os, const Event& e)
 {
     exact(os) << gestureName(e.gesture);
     switch (e.gesture) {
-    case Gesture::Click: return os << " " << commandRow(e.control).name;
+    case Gesture::Click: return os << " " << rowOf(e.control).name;
     case Gesture::ClickEnabled: return os << " #" << e.pick;
     case Gesture::Clock: return os << " " << (e.centis >= 0 ? "+" : "") << e.centis / 100.0 << "s";
     case Gesture::Key:
@@ -79,7 +79,7 @@ std::ostream& operator<<(std::ostream& os, const Step& s)
     case Kind::FormMove: return os << "formMove(" << s.x << ", " << s.y << held << ")";
     case Kind::CanvasDown: return os << "down(" << s.buttons << ", " << s.x << ", " << s.y << ")";
     case Kind::CanvasUp: return os << "up(" << s.buttons << ", " << s.x << ", " << s.y << ")";
-    case Kind::Click: return os << "click(Command::" << commandRow(s.control).name << ")";
+    case Kind::Click: return os << "click(Command::" << rowOf(s.control).name << ")";
     case Kind::Clock: return os << "advance(" << s.seconds << ")";
     }
     return os;

@@ -282,7 +282,7 @@ public:
     Session& operator=(const Session&) = delete;
 
     // Whether the command may run now, as its row says.
-    bool enabled(Command c) const { return mayRun(editor, commandRow(c).rule); }
+    bool enabled(Command c) const { return mayRun(editor, rowOf(c).rule); }
 
     // The calls a gesture makes, against the drawing as it stands now.
     std::vector<Step> resolve(const Event& e)
@@ -313,7 +313,7 @@ public:
             for (Command c : pressableCommands())
                 if (enabled(c))
                     // A vertex is seldom held: its keys get three chances then.
-                    now.insert(now.end(), commandRow(c).rule.when == RunsWhen::VertexHeld ? 3 : 1, c);
+                    now.insert(now.end(), rowOf(c).rule.when == RunsWhen::VertexHeld ? 3 : 1, c);
             return {click(now[static_cast<std::size_t>(e.pick) % now.size()])};
         }
         default: break;
@@ -357,8 +357,7 @@ public:
         // A command that is a change of its own ends an edit under way
         // ("Delete this Line" during a drag): the drawing it finds is where
         // that edit stood.
-        if (s.kind == Kind::Click && commandRow(s.control).rule.changes == Changes::OwnChange &&
-            editor.history.changeOpen())
+        if (s.kind == Kind::Click && rowOf(s.control).rule.changes == Changes::OwnChange && editor.history.changeOpen())
             settled_.insert(stateKey(editor.store, editor.section));
         const Before before = takeBefore();
         const auto i = [](int v) { return static_cast<Integer>(v); };
@@ -693,7 +692,7 @@ private:
 
     void press(Command c)
     {
-        const CommandRow& row = commandRow(c);
+        const CommandRow& row = rowOf(c);
         if (mayRun(editor, row.rule))
             reached_.commandsRun[static_cast<std::size_t>(c)] = 1;
         // A handler run while its button is off: as a click a widget should
@@ -829,7 +828,7 @@ void runSequence(const std::vector<Event>& events, bool honourDisabled, Reached*
             // A disabled button ignores its click; any other command's own
             // rule refuses it, which the checks hold to as well.
             if (honourDisabled && step.kind == Kind::Click &&
-                commandRow(step.control).rule.when == RunsWhen::ButtonEnabled && !session.enabled(step.control))
+                rowOf(step.control).rule.when == RunsWhen::ButtonEnabled && !session.enabled(step.control))
                 continue;
             const bool draggingBefore = session.editor.modes.DraggingPoint;
             const std::string drawingBefore = changes ? drawing() : std::string();
@@ -906,7 +905,7 @@ TEST(RandomSequences, TwoThousandSequencesKeepTheStoreSoundAndTheExportTrue)
     EXPECT_GT(reached.frameSet, 0);
     // Every command ran, from the table, with its own rule holding.
     for (Command c : pressableCommands())
-        EXPECT_GT(reached.commandsRun[static_cast<std::size_t>(c)], 0) << commandRow(c).name << " never ran";
+        EXPECT_GT(reached.commandsRun[static_cast<std::size_t>(c)], 0) << rowOf(c).name << " never ran";
 }
 
 // A disabled button normally swallows its click; the core must stay sound
