@@ -45,8 +45,9 @@ TEST(CommandTable, EveryCommandHasOneRowWithItsWordsKeysAndFunction)
         EXPECT_FALSE(row.caption.empty());
         EXPECT_NE(row.run, nullptr);
         EXPECT_TRUE(!row.keys.empty() || !row.button.empty()) << "neither a key nor a button";
-        if (!row.keys.empty())
+        if (!row.keys.empty()) {
             EXPECT_FALSE(row.windows.empty()) << "keys without a window";
+        }
         for (std::string_view window : row.windows) {
             const WindowLayout* layout = layoutNamed(window);
             ASSERT_NE(layout, nullptr) << window;
@@ -64,8 +65,9 @@ TEST(CommandTable, EveryCommandHasOneRowWithItsWordsKeysAndFunction)
             for (std::string_view key : row.keys)
                 EXPECT_TRUE(keysOfMain.insert(std::string(window) + " " + std::string(key)).second)
                     << key << " given twice in " << window;
-        if (row.rule.when != RunsWhen::Always && row.rule.when != RunsWhen::ButtonEnabled)
+        if (row.rule.when != RunsWhen::Always && row.rule.when != RunsWhen::ButtonEnabled) {
             EXPECT_FALSE(row.rule.caption.empty()) << "a refusal would not name it";
+        }
     }
     EXPECT_EQ(static_cast<int>(seen.size()), CommandCount);
 }
