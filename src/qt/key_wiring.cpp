@@ -49,8 +49,7 @@ void wireKeys(WindowRegistry& windows, const ControlMirror& controls, QObject* c
                 // A held key is one click, as a held mouse button is; click()
                 // does nothing while the button is disabled.
                 shortcut->setAutoRepeat(false);
-                QObject::connect(shortcut, &QShortcut::activated, controls.button(row.button),
-                                 &QAbstractButton::click);
+                QObject::connect(shortcut, &QShortcut::activated, controls.button(row.button), &QAbstractButton::click);
             } else {
                 const Command command = row.command;
                 QObject::connect(shortcut, &QShortcut::activated, context,

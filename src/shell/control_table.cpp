@@ -39,8 +39,7 @@ std::string controlToolTip(const ControlBinding& binding)
         return {};
     const Command command = *clicked;
     const std::string keys = keysText(command);
-    const std::string named =
-        keys.empty() ? std::string() : (rowOf(command).keys.size() > 1 ? "Keys: " : "Key: ") + keys;
+    std::string named = keys.empty() ? std::string() : (rowOf(command).keys.size() > 1 ? "Keys: " : "Key: ") + keys;
     switch (command) {
     case Command::Quit:
         return named + ". Ends at once without writing; a drawing with changes not written is kept and offered at "
