@@ -3,9 +3,11 @@
 
 #include "started_front.h"
 
+#include "export/cad_export.h"
 #include "qt/dialogs.h"
 #include "qt/front.h"
 #include "shell/command_line.h"
+#include "shell/command_table.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -253,6 +255,37 @@ TEST_F(Keys, EveryKeyAButtonsToolTipNamesClicksThatButton)
             EXPECT_EQ(clicks.count(), 1);
         }
     }
+}
+
+} // namespace
+} // namespace vrex::qt
+
+namespace vrex::qt {
+namespace {
+
+// Every key of every command that waits for the editor to be idle, typed on
+// the main window while a line is being added, reaches its row through the
+// wiring: nothing changes, and the status line says when that command works.
+TEST_F(Keys, EveryKeyOfACommandThatWaitsForIdleSaysWhenItWorks)
+{
+    QTest::mouseClick(button("Button1_NewRenameLeft_8cbn"), Qt::LeftButton);
+    tapCanvas(100, 100);
+    const std::string drawing = buildCadExportText(front->editor().store);
+    int typed = 0;
+    for (const CommandRow& row : commandTable()) {
+        if (row.rule.when != RunsWhen::Idle)
+            continue;
+        for (std::string_view key : row.keys) {
+            SCOPED_TRACE(std::string(row.name) + " " + std::string(key));
+            button("Button_Cancel8cbn")->setFocus();
+            type(QKeySequence(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()))));
+            EXPECT_EQ(status().toStdString(), refusedText(row.rule));
+            EXPECT_EQ(buildCadExportText(front->editor().store), drawing);
+            EXPECT_TRUE(front->editor().modes.AddingLine);
+            ++typed;
+        }
+    }
+    EXPECT_GE(typed, 6);
 }
 
 } // namespace
