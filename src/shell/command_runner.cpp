@@ -60,17 +60,17 @@ bool mayRun(const Editor& editor, const CommandRule& rule)
     return false;
 }
 
-std::string refusedText(const CommandRule& rule)
+std::string refusedText(std::string_view caption, RunsWhen when)
 {
-    return std::string(bareCaption(rule.caption)) + " works only " + std::string(whenText(rule.when));
+    return std::string(bareCaption(caption)) + " works only " + std::string(whenText(when));
 }
 
-void sayRefused(Editor& editor, const CommandRule& rule)
+void sayRefused(Editor& editor, const CommandRule& rule, std::string_view caption)
 {
     // A key of a disabled button does nothing, as a click on it does.
     if (rule.when == RunsWhen::ButtonEnabled)
         return;
-    editor.controls.ConcludingInfo = refusedText(rule);
+    editor.controls.ConcludingInfo = refusedText(caption, rule.when);
 }
 
 EditBracket openBracket(Editor& editor, Changes changes)

@@ -57,14 +57,13 @@ struct CommandRule {
     Changes changes = Changes::Nothing;
     // For ButtonEnabled: the button whose enabled state decides.
     ButtonState ControlState::*button = nullptr;
-    // What the status line calls the command when it is refused.
-    std::string_view caption{};
 };
 
 bool editorIdle(const Editor& editor);
 bool mayRun(const Editor& editor, const CommandRule& rule);
-// "CAPTION works only WHEN": the one wording of every refusal.
-std::string refusedText(const CommandRule& rule);
+// "CAPTION works only WHEN": the one wording of every refusal, the caption
+// being the command's own in the menu.
+std::string refusedText(std::string_view caption, RunsWhen when);
 
 // The bracket of steps 2 and 3 above.
 struct EditBracket {
@@ -90,15 +89,15 @@ void runAsEdit(Editor& editor, Body&& body, Changes changes = Changes::WithinEdi
     closeBracket(editor, std::move(bracket));
 }
 
-void sayRefused(Editor& editor, const CommandRule& rule);
+void sayRefused(Editor& editor, const CommandRule& rule, std::string_view caption);
 
 // Runs body under the rule: refused, or run, bracketed when it may change
 // something. True when it ran.
 template <typename Body>
-bool runUnderRule(Editor& editor, const CommandRule& rule, Body&& body)
+bool runUnderRule(Editor& editor, const CommandRule& rule, std::string_view caption, Body&& body)
 {
     if (!mayRun(editor, rule)) {
-        sayRefused(editor, rule);
+        sayRefused(editor, rule, caption);
         return false;
     }
     if (rule.changes != Changes::Nothing)

@@ -60,39 +60,14 @@ constexpr std::string_view RightFarKeys[] = {"Shift+Right"};
 constexpr std::string_view UpFarKeys[] = {"Shift+Up"};
 constexpr std::string_view DownFarKeys[] = {"Shift+Down"};
 
-constexpr CommandRule anyTime(std::string_view caption)
-{
-    return {RunsWhen::Always, Changes::Nothing, nullptr, caption};
-}
+constexpr CommandRule anyTime() { return {RunsWhen::Always, Changes::Nothing}; }
 // Commands that change the drawing or the section land in no edit under way.
-constexpr CommandRule whenIdle(std::string_view caption)
-{
-    return {RunsWhen::Idle, Changes::OwnChange, nullptr, caption};
-}
+constexpr CommandRule whenIdle() { return {RunsWhen::Idle, Changes::OwnChange}; }
 constexpr CommandRule whileEnabled(ButtonState ControlState::*button, Changes changes = Changes::WithinEdit)
 {
-    return {RunsWhen::ButtonEnabled, changes, button, {}};
+    return {RunsWhen::ButtonEnabled, changes, button};
 }
-constexpr CommandRule whileHeld(std::string_view caption)
-{
-    return {RunsWhen::VertexHeld, Changes::WithinEdit, nullptr, caption};
-}
-
-constexpr const char* OpenCaption = "Open a drawing...";
-constexpr const char* WriteCaption = "Write the drawing";
-constexpr const char* ExportFeetCaption = "Export in feet...";
-constexpr const char* CopyFeetCaption = "Copy lines in feet";
-constexpr const char* OpenPictureCaption = "Open a picture to trace...";
-constexpr const char* StepWashCaption = "Wash the picture (washed, full, hidden)";
-constexpr const char* RemovePictureCaption = "Remove the picture";
-constexpr const char* SetFrameCaption = "Set the section's feet...";
-constexpr const char* SnappingCaption = "Snapping to other lines (on, off)";
-constexpr const char* TypePositionCaption = "Type a position...";
-constexpr const char* BringBackCaption = "Bring back the kept drawing";
-constexpr const char* DropCaption = "Drop the kept drawing";
-constexpr const char* ShowKeysCaption = "List of keys";
-constexpr const char* QuitCaption = "End, keeping changes not written";
-constexpr const char* AboutCaption = "About Vrex graphics";
+constexpr CommandRule whileHeld() { return {RunsWhen::VertexHeld, Changes::WithinEdit}; }
 
 constexpr CommandRow Table[] = {
     {Command::Button1, "Button1", "the first command button (Add a new line, ...)", false, names::Button1, Button1Keys,
@@ -112,125 +87,118 @@ constexpr CommandRow Table[] = {
      ZoomInBoxButton,
      {},
      MainOnly,
-     anyTime("Zoom In Box"),
+     anyTime(),
      &ZoomInBoxPressed},
-    {Command::ZoomOut, "ZoomOut", "Zoom Out", false, ZoomOutButton, {}, MainOnly, anyTime("Zoom Out"), &ZoomOutPressed},
-    {Command::Open, "Open", OpenCaption, true, {}, OpenKeys, MainOnly, whenIdle(OpenCaption), &OpenPressed},
+    {Command::ZoomOut, "ZoomOut", "Zoom Out", false, ZoomOutButton, {}, MainOnly, anyTime(), &ZoomOutPressed},
+    {Command::Open, "Open", "Open a drawing...", true, {}, OpenKeys, MainOnly, whenIdle(), &OpenPressed},
     {Command::WriteWithoutEnding,
      "WriteWithoutEnding",
-     WriteCaption,
+     "Write the drawing",
      true,
      {},
      WriteKeys,
      MainAndPanel,
-     anyTime(WriteCaption),
+     anyTime(),
      &WriteWithoutEnding},
     {Command::ExportFeet,
      "ExportFeet",
-     ExportFeetCaption,
+     "Export in feet...",
      true,
      {},
      ExportFeetKeys,
      MainOnly,
-     anyTime(ExportFeetCaption),
+     anyTime(),
      &ExportFeetPressed},
     {Command::CopyFeet,
      "CopyFeet",
-     CopyFeetCaption,
+     "Copy lines in feet",
      true,
      {},
      CopyFeetKeys,
      MainOnly,
-     anyTime(CopyFeetCaption),
+     anyTime(),
      &CopyFeetPressed},
     {Command::OpenPicture,
      "OpenPicture",
-     OpenPictureCaption,
+     "Open a picture to trace...",
      true,
      {},
      OpenPictureKeys,
      MainOnly,
-     whenIdle(OpenPictureCaption),
+     whenIdle(),
      &OpenPicturePressed},
     {Command::StepWash,
      "StepWash",
-     StepWashCaption,
+     "Wash the picture (washed, full, hidden)",
      true,
      {},
      StepWashKeys,
      MainOnly,
-     whenIdle(StepWashCaption),
+     whenIdle(),
      &StepWash},
     {Command::RemovePicture,
      "RemovePicture",
-     RemovePictureCaption,
+     "Remove the picture",
      true,
      {},
      RemovePictureKeys,
      MainOnly,
-     whenIdle(RemovePictureCaption),
+     whenIdle(),
      &RemovePicture},
     {Command::SetFrame,
      "SetFrame",
-     SetFrameCaption,
+     "Set the section's feet...",
      true,
      {},
      SetFrameKeys,
      MainOnly,
-     whenIdle(SetFrameCaption),
+     whenIdle(),
      &SetFramePressed},
     // A setting, not a change: undo leaves it as it is.
     {Command::ToggleSnapping,
      "ToggleSnapping",
-     SnappingCaption,
+     "Snapping to other lines (on, off)",
      true,
      {},
      SnappingKeys,
      MainOnly,
-     anyTime(SnappingCaption),
+     anyTime(),
      &ToggleSnapping},
     {Command::TypePosition,
      "TypePosition",
-     TypePositionCaption,
+     "Type a position...",
      true,
      {},
      TypePositionKeys,
      MainOnly,
-     {RunsWhen::PlacingVertex, Changes::WithinEdit, nullptr, TypePositionCaption},
+     {RunsWhen::PlacingVertex, Changes::WithinEdit},
      &TypePositionPressed},
     {Command::BringBack,
      "BringBack",
-     BringBackCaption,
+     "Bring back the kept drawing",
      true,
      {},
      BringBackKeys,
      MainOnly,
-     whenIdle(BringBackCaption),
+     whenIdle(),
      &BringBackLeftover},
     {Command::DropLeftover,
      "DropLeftover",
-     DropCaption,
+     "Drop the kept drawing",
      true,
      {},
      DropLeftoverKeys,
      MainOnly,
-     anyTime(DropCaption),
+     anyTime(),
      &DropLeftover},
     // Undo and Redo step the history themselves: never inside a change.
-    {Command::Undo, "Undo", "Undo", true, {}, UndoKeys, MainOnly, anyTime("Undo"), &UndoPressed},
-    {Command::Redo, "Redo", "Redo", true, {}, RedoKeys, MainOnly, anyTime("Redo"), &RedoPressed},
-    {Command::ShowKeys,
-     "ShowKeys",
-     ShowKeysCaption,
-     true,
-     {},
-     ShowKeysKeys,
-     MainOnly,
-     anyTime(ShowKeysCaption),
-     &ShowKeys},
+    {Command::Undo, "Undo", "Undo", true, {}, UndoKeys, MainOnly, anyTime(), &UndoPressed},
+    {Command::Redo, "Redo", "Redo", true, {}, RedoKeys, MainOnly, anyTime(), &RedoPressed},
+    {Command::ShowKeys, "ShowKeys", "List of keys", true, {}, ShowKeysKeys, MainOnly, anyTime(), &ShowKeys},
     // Ends as END does, from either window that holds a way out.
-    {Command::Quit, "Quit", QuitCaption, true, EndButton, QuitKeys, MainAndPanel, anyTime(QuitCaption), &EndPressed},
-    {Command::About, "About", AboutCaption, true, {}, AboutKeys, MainOnly, anyTime(AboutCaption), &AboutPressed},
+    {Command::Quit, "Quit", "End, keeping changes not written", true, EndButton, QuitKeys, MainAndPanel, anyTime(),
+     &EndPressed},
+    {Command::About, "About", "About Vrex graphics", true, {}, AboutKeys, MainOnly, anyTime(), &AboutPressed},
     {Command::WriteAndEnd,
      "WriteAndEnd",
      "Write the export file and end",
@@ -238,7 +206,7 @@ constexpr CommandRow Table[] = {
      WriteAndEndButton,
      {},
      {},
-     anyTime("Write the export file and end"),
+     anyTime(),
      &WriteAndEndPressed},
     // The menu runs the chosen command through this table in its turn.
     {Command::CommandMenu,
@@ -248,7 +216,7 @@ constexpr CommandRow Table[] = {
      CommandMenuButton,
      {},
      MainOnly,
-     anyTime("Commands"),
+     anyTime(),
      &ShowCommandMenu},
     // Keys that act only on a picked-up vertex: in the list of keys, not the menu.
     {Command::NudgeLeft,
@@ -258,7 +226,7 @@ constexpr CommandRow Table[] = {
      {},
      LeftKeys,
      MainOnly,
-     whileHeld("Move the picked-up vertex 1 pixel left"),
+     whileHeld(),
      &NudgeLeft},
     {Command::NudgeRight,
      "NudgeRight",
@@ -267,7 +235,7 @@ constexpr CommandRow Table[] = {
      {},
      RightKeys,
      MainOnly,
-     whileHeld("Move the picked-up vertex 1 pixel right"),
+     whileHeld(),
      &NudgeRight},
     {Command::NudgeUp,
      "NudgeUp",
@@ -276,7 +244,7 @@ constexpr CommandRow Table[] = {
      {},
      UpKeys,
      MainOnly,
-     whileHeld("Move the picked-up vertex 1 pixel up"),
+     whileHeld(),
      &NudgeUp},
     {Command::NudgeDown,
      "NudgeDown",
@@ -285,7 +253,7 @@ constexpr CommandRow Table[] = {
      {},
      DownKeys,
      MainOnly,
-     whileHeld("Move the picked-up vertex 1 pixel down"),
+     whileHeld(),
      &NudgeDown},
     {Command::NudgeLeftFar,
      "NudgeLeftFar",
@@ -294,7 +262,7 @@ constexpr CommandRow Table[] = {
      {},
      LeftFarKeys,
      MainOnly,
-     whileHeld("Move the picked-up vertex 10 pixels left"),
+     whileHeld(),
      &NudgeLeftFar},
     {Command::NudgeRightFar,
      "NudgeRightFar",
@@ -303,7 +271,7 @@ constexpr CommandRow Table[] = {
      {},
      RightFarKeys,
      MainOnly,
-     whileHeld("Move the picked-up vertex 10 pixels right"),
+     whileHeld(),
      &NudgeRightFar},
     {Command::NudgeUpFar,
      "NudgeUpFar",
@@ -312,7 +280,7 @@ constexpr CommandRow Table[] = {
      {},
      UpFarKeys,
      MainOnly,
-     whileHeld("Move the picked-up vertex 10 pixels up"),
+     whileHeld(),
      &NudgeUpFar},
     {Command::NudgeDownFar,
      "NudgeDownFar",
@@ -321,7 +289,7 @@ constexpr CommandRow Table[] = {
      {},
      DownFarKeys,
      MainOnly,
-     whileHeld("Move the picked-up vertex 10 pixels down"),
+     whileHeld(),
      &NudgeDownFar},
 };
 
@@ -351,7 +319,7 @@ std::optional<Command> commandClickedBy(std::string_view control)
 bool runCommand(Editor& editor, Command command)
 {
     const CommandRow& row = rowOf(command);
-    return runUnderRule(editor, row.rule, [&] { row.run(editor); });
+    return runUnderRule(editor, row.rule, row.caption, [&] { row.run(editor); });
 }
 
 std::string keysText(Command command)

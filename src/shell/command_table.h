@@ -87,7 +87,8 @@ bool runCommand(Editor& editor, Command command);
 template <typename Body>
 bool runCommand(Editor& editor, Command command, Body&& body)
 {
-    return runUnderRule(editor, rowOf(command).rule, body);
+    const CommandRow& row = rowOf(command);
+    return runUnderRule(editor, row.rule, row.caption, body);
 }
 
 // A command's keys as people read them ("Ctrl+Shift+Z or Ctrl+Y").

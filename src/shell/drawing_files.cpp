@@ -59,12 +59,11 @@ void WriteWithoutEnding(Editor& editor)
 
 void ReplaceDrawing(Editor& editor, PolylineStore drawing, std::optional<Section> section)
 {
-    const bool newFrame = section.has_value();
     editor.store = std::move(drawing);
-    if (section)
+    if (section) {
         editor.section = std::move(*section);
-    if (newFrame)
         showFrameOnEdges(editor);
+    }
     // The command reset enables "Modify a Line" for the lines read and
     // forgets any search over the drawing before.
     ResetCommandState(editor);

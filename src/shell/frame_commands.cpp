@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <optional>
-#include <utility>
 #include <variant>
 
 namespace vrex {
@@ -77,9 +76,7 @@ bool applyFrame(Editor& editor, const Frame& frame)
         editor.controls.UserMustSee = NotSet + *fault;
         return false;
     }
-    Section section = editor.section;
-    section.frame = frame;
-    editor.section = std::move(section);
+    editor.section.frame = frame;
     showFrameOnEdges(editor);
     editor.controls.ConcludingInfo = "The section's feet are set";
     return true;

@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <optional>
-#include <utility>
 
 namespace vrex {
 
@@ -46,11 +45,10 @@ bool OpenPicture(Editor& editor, const std::string& path)
     const Canvas::PictureRead loaded = editor.canvas->LoadPicture(path);
     if (loaded.fault != Canvas::PictureFault::None)
         return refuse(pictureFaultText(loaded));
-    Section section = editor.section;
+    Section& section = editor.section;
     section.picture = SectionPicture{path, loaded.width, loaded.height};
     if (section.wash == Wash::Hidden)
         section.wash = Wash::Washed; // a picture just opened is meant to be seen
-    editor.section = std::move(section);
     editor.controls.ConcludingInfo = "Opened the picture " + path;
     RedrawAfterClick(editor);
     return true;
@@ -73,9 +71,8 @@ void StepWash(Editor& editor)
         editor.controls.ConcludingInfo = "No picture to wash; Ctrl+I opens one";
         return;
     }
-    Section section = editor.section;
-    section.wash = section.wash == Wash::Washed ? Wash::Full : section.wash == Wash::Full ? Wash::Hidden : Wash::Washed;
-    editor.section = std::move(section);
+    Wash& wash = editor.section.wash;
+    wash = wash == Wash::Washed ? Wash::Full : wash == Wash::Full ? Wash::Hidden : Wash::Washed;
     editor.controls.ConcludingInfo = std::string("Picture ") + std::string(washName(editor.section.wash));
     RedrawAfterClick(editor);
 }

@@ -279,7 +279,7 @@ TEST_F(Keys, EveryKeyOfACommandThatWaitsForIdleSaysWhenItWorks)
             SCOPED_TRACE(std::string(row.name) + " " + std::string(key));
             button("Button_Cancel8cbn")->setFocus();
             type(QKeySequence(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()))));
-            EXPECT_EQ(status().toStdString(), refusedText(row.rule));
+            EXPECT_EQ(status().toStdString(), refusedText(row.caption, row.rule.when));
             EXPECT_EQ(buildCadExportText(front->editor().store), drawing);
             EXPECT_TRUE(front->editor().modes.AddingLine);
             ++typed;

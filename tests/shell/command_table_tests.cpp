@@ -65,9 +65,6 @@ TEST(CommandTable, EveryCommandHasOneRowWithItsWordsKeysAndFunction)
             for (std::string_view key : row.keys)
                 EXPECT_TRUE(keysOfMain.insert(std::string(window) + " " + std::string(key)).second)
                     << key << " given twice in " << window;
-        if (row.rule.when != RunsWhen::Always && row.rule.when != RunsWhen::ButtonEnabled) {
-            EXPECT_FALSE(row.rule.caption.empty()) << "a refusal would not name it";
-        }
     }
     EXPECT_EQ(static_cast<int>(seen.size()), CommandCount);
 }
@@ -165,11 +162,12 @@ TEST_F(CommandRules, ACommandThatWaitsForIdleIsRefusedDuringAnEditWithTheReason)
             EXPECT_EQ(editor.history.undoCount(), changes);
             EXPECT_TRUE(editor.history.changeOpen()) << "the edit goes on";
             EXPECT_EQ(editor.modes, modes);
-            EXPECT_EQ(editor.controls.ConcludingInfo, refusedText(row.rule));
+            EXPECT_EQ(editor.controls.ConcludingInfo, refusedText(row.caption, row.rule.when));
         }
     }
-    EXPECT_EQ(refusedText(rowOf(Command::StepWash).rule), "Wash the picture works only when no command is under way");
-    EXPECT_EQ(refusedText(rowOf(Command::NudgeLeft).rule),
+    EXPECT_EQ(refusedText(rowOf(Command::StepWash).caption, RunsWhen::Idle),
+              "Wash the picture works only when no command is under way");
+    EXPECT_EQ(refusedText(rowOf(Command::NudgeLeft).caption, RunsWhen::VertexHeld),
               "Move the picked-up vertex 1 pixel left works only with a vertex picked up");
 }
 
