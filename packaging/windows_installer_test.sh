@@ -9,7 +9,10 @@
 # Wine's menu builder is off and HOME points into the test's folder, both
 # checked at the end.
 # Usage: windows_installer_test.sh CPACK BUILD_DIR VERSION RUN_UNDER_WINE [ARGS...]
-set -euo pipefail
+set -Eeuo pipefail
+# A step that fails outside a check says which, instead of ending the test
+# without a word.
+trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" exited $?" >&2' ERR
 cpack=$1 build=$2 version=$3 run_under_wine=$4
 
 fail() {
@@ -45,7 +48,7 @@ wine_run() { "$run_under_wine" "$prefix" "" "$@"; }
 installer=$work/vrex-graphics-$version-win64.exe
 [ -f "$installer" ] || fail "cpack made no $(basename "$installer")"
 # Every page's footer names the installer tool as Debian packages it.
-script=$(find "$work/_CPack_Packages" -name project.nsi | head -n 1)
+script=$(find "$work/_CPack_Packages" -name project.nsi -print -quit)
 debian_version=$(dpkg-query -W -f='${Version}' nsis)
 grep -q "^ *BrandingText \"Nullsoft Install System .*(Debian $debian_version)\"" "$script" ||
   fail "the installer's footer does not name nsis $debian_version: $(grep -i branding "$script")"
@@ -58,9 +61,11 @@ our_keys() {
   cat "$prefix/system.reg" "$prefix/user.reg" | grep -a '^\[' | sed 's/\] [0-9]*$/]/' |
     grep -a -i -E 'vrex|\\\\\.csv' | LC_ALL=C sort || true
 }
-value_of() { # KEY VALUE (or /ve): the value's type and data
-  wine_run reg query "$1" $([ "$2" = /ve ] && echo /ve || echo /v "$2") 2>/dev/null | tr -d '\r' |
-    sed -n 's/^ *\([^ ]*\|(Default)\|([^)]*)\) *\(REG_[A-Z_]*\) *\(.*\)$/\2 \3/p' | head -n 1
+value_of() { # KEY VALUE (or /ve): the value's type and data, or nothing
+  local text
+  text=$(wine_run reg query "$1" $([ "$2" = /ve ] && echo /ve || echo /v "$2") 2>/dev/null) || true
+  printf '%s\n' "$text" | tr -d '\r' |
+    sed -n 's/^ *\([^ ]*\|(Default)\|([^)]*)\) *\(REG_[A-Z_]*\) *\(.*\)$/\2 \3/p' | sed -n 1p
 }
 windows_path() { echo "Z:${1//\//\\}"; }
 
@@ -86,7 +91,7 @@ round() {
   if [ "$mode" = AllUsers ]; then
     folder="$prefix/drive_c/Program Files/Vrex graphics"
   else
-    folder=$(find "$prefix/drive_c/users" -maxdepth 5 -type d -path '*/AppData/Local/Programs/Vrex graphics' | head -n 1)
+    folder=$(find "$prefix/drive_c/users" -maxdepth 5 -type d -path '*/AppData/Local/Programs/Vrex graphics' -print -quit)
     [ -n "$folder" ] || fail "the per-user install is not in AppData\\Local\\Programs"
   fi
   [ -f "$folder/vrex-graphics.exe" ] || fail "no vrex-graphics.exe in $folder"
@@ -144,7 +149,8 @@ round() {
   # registry's environment, and the journal is read in the profile's folder.
   [[ "$command" =~ ^\"([^\"]+)\"\ \"%1\"$ ]] || fail "the registered command is not \"PROGRAM\" \"%1\": $command"
   local registered_program=${BASH_REMATCH[1]} file opened journal
-  wine_run reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
+  wine_run reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1 ||
+    fail "could not set the platform in the registry's environment"
   for file in "${names[@]}"; do
     opened=$work/open-$mode/$file
     mkdir -p "$work/open-$mode"
@@ -152,15 +158,16 @@ round() {
     VREX_QUIT_WHEN_IDLE=1 timeout 120 "$run_under_wine" "$prefix" "" "$registered_program" "$(windows_path "$opened")" \
       >"$work/open-$mode.log" 2>&1 || { cat "$work/open-$mode.log"; fail "the program opened through Open with did not end cleanly"; }
     wineserver -w
-    journal=$(find "$prefix/drive_c/users" -path '*/AppData/Local/vrex-graphics/journal-*.csv' | head -n 1)
+    journal=$(find "$prefix/drive_c/users" -path '*/AppData/Local/vrex-graphics/journal-*.csv' -print -quit)
     [ -n "$journal" ] || fail "opening $file through Open with left no drawing: it was not opened"
     [ "$(records "$journal")" = "$expected_records" ] || fail "opening $file gave another drawing: $(records "$journal")"
     rm -f "${journal%.csv}".*
   done
-  wine_run reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f >/dev/null 2>&1
+  wine_run reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f >/dev/null 2>&1 ||
+    fail "could not take the platform out of the registry's environment"
 
   # The Start-menu entry, for all users or this one, opens the installed program.
-  entry=$(find "$prefix/drive_c" -path '*/Start Menu/Programs/Vrex graphics/Vrex graphics.lnk' | head -n 1)
+  entry=$(find "$prefix/drive_c" -path '*/Start Menu/Programs/Vrex graphics/Vrex graphics.lnk' -print -quit)
   [ -n "$entry" ] || fail "no Start-menu entry Vrex graphics.lnk"
   local tail=${folder#"$prefix/drive_c/"}
   tail=${tail//\//\\}
@@ -193,7 +200,7 @@ round() {
   # installer, and is kept (it may hold a drawing to bring back); the idle run
   # must have left nothing in it.
   local state
-  state=$(find "$prefix/drive_c/users" -type d -path '*/AppData/Local/vrex-graphics' | head -n 1)
+  state=$(find "$prefix/drive_c/users" -type d -path '*/AppData/Local/vrex-graphics' -print -quit)
   [ -n "$state" ] || fail "the installed program made no state folder"
   [ -z "$(ls -A "$state" 2>/dev/null)" ] || fail "the idle run left in its state folder: $(ls -A "$state")"
   rmdir "$state"
