@@ -15,6 +15,7 @@ NewLineOutcome NewLine(PolylineStore& store)
     line.Active = true;
     line.PointCount = 0;
     line.LineType = "UN";
+    line.Label = {};
     store.SelectedLine = n;
     return NewLineOutcome::Opened;
 }
@@ -74,6 +75,7 @@ void DeleteSelectedLine(PolylineStore& store, PointEditState& drag)
         const CadLine& from = store.CadLines[j];
         CadLine& to = store.CadLines[j - 1];
         to.PointCount = from.PointCount;
+        to.Label = from.Label;
         for (int k = 1; k <= from.PointCount; ++k)
             to.PointIds[k] = from.PointIds[k];
     }

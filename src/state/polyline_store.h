@@ -3,6 +3,7 @@
 // (never filled) group table and the selection registers. Coordinates are
 // canvas pixels.
 
+#include "state/line_kind.h"
 #include "state/numbers.h"
 
 #include <string>
@@ -13,6 +14,17 @@ inline constexpr Integer NoSelection = -5435;
 inline constexpr int MaxPoolPoints = 55;
 inline constexpr int MaxLines = 43;
 inline constexpr int MaxLinePoints = 20;
+
+// How much a drawing may hold: the designed limits, or a larger section's
+// when the user asks for one.
+struct DrawingLimits {
+    int lines = MaxLines;
+    int linePoints = MaxLinePoints;
+    int points = MaxPoolPoints;
+    bool operator==(const DrawingLimits&) const = default;
+};
+inline constexpr DrawingLimits DesignedLimits{};
+inline constexpr DrawingLimits LargerLimits{400, 200, 5000};
 
 struct CadPoint {
     Integer X = 0;
@@ -26,6 +38,8 @@ struct CadLine {
     bool Active = false;
     Integer LineNumber = 0;
     std::string LineType = "  "; // always exactly two characters
+    // Follows its line when a deletion moves the line down the table.
+    LineLabel Label;
 };
 
 struct TrendGroup {
@@ -51,6 +65,9 @@ struct PolylineStore {
     Integer SelectedPoint = 0;
     Integer FoundLine = 0;
     Integer FoundPoint = 0;
+
+    // A setting of the section, kept in its document; undo leaves it as it is.
+    DrawingLimits limits;
 };
 
 } // namespace vrex

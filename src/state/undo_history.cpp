@@ -61,7 +61,7 @@ bool sameDrawing(const DrawingSnapshot& snapshot, const PolylineStore& store, co
     for (int i = 1; i <= store.CadLineCount; ++i) {
         const CadLine& was = snapshot.lines[static_cast<std::size_t>(i - 1)];
         const CadLine& now = store.CadLines[i];
-        if (was.PointCount != now.PointCount)
+        if (was.PointCount != now.PointCount || !(was.Label == now.Label))
             return false;
         for (int j = 1; j <= now.PointCount; ++j) {
             const int wasSlot = was.PointIds[j];
