@@ -6,10 +6,12 @@
 #include "qt/platform_services.h"
 #include "shell/command_table.h"
 #include "shell/control_table.h"
+#include "shell/drawing_files.h"
 #include "shell/feet_exports.h"
 #include "shell/frame_commands.h"
 #include "shell/picture_commands.h"
 #include "shell/precise_editing.h"
+#include "shell/section_documents.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -159,6 +161,23 @@ public:
             // As typed in the dialog, so that the program refuses them as it refuses the dialog's.
             give(vrex::Command::TypePosition,
                  [&](vrex::Editor& editor) { vrex::placeAtTypedFeet(editor, words[1], words[2]); });
+        } else if (command == "save") {
+            expectArgs(words, 1, 1);
+            give(vrex::Command::SaveAs, [&](vrex::Editor& editor) { vrex::saveSectionTo(editor, words[1]); });
+        } else if (command == "open") {
+            expectArgs(words, 1, 1);
+            give(vrex::Command::Open, [&](vrex::Editor& editor) { vrex::OpenDrawingFile(editor, words[1]); });
+        } else if (command == "name-line") {
+            // The rest of the line, its words joined by one space: a name may hold several.
+            std::string text;
+            for (std::size_t i = 1; i < words.size(); ++i)
+                text += (i > 1 ? " " : "") + words[i];
+            const std::size_t bar = text.rfind('|');
+            if (bar == std::string::npos)
+                throw BadLine{"name-line takes NAME|KIND"};
+            const std::string name = text.substr(0, bar);
+            const std::string kind = text.substr(bar + 1);
+            give(vrex::Command::NameLine, [&](vrex::Editor& editor) { vrex::nameChosenLine(editor, name, kind); });
         } else {
             throw BadLine{"unknown command " + command};
         }
