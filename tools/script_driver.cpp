@@ -387,13 +387,40 @@ private:
     std::unique_ptr<vrex::qt::Front> front_;
 };
 
+// Words apart by blanks; a word in double quotes may hold blanks (a path
+// such as "My Documents/x.csv"), a quote in it written as two.
 std::vector<std::string> splitWords(const std::string& line)
 {
-    std::string text = line.substr(0, line.find('#'));
-    std::istringstream in(text);
+    const std::string text = line.substr(0, line.find('#'));
     std::vector<std::string> words;
-    for (std::string w; in >> w;)
-        words.push_back(w);
+    std::size_t at = 0;
+    while (true) {
+        at = text.find_first_not_of(" \t\r", at);
+        if (at == std::string::npos)
+            break;
+        std::string word;
+        if (text[at] == '"') {
+            for (++at;; ++at) {
+                if (at >= text.size())
+                    throw BadLine{"a quoted word without its closing quote"};
+                if (text[at] == '"') {
+                    if (at + 1 < text.size() && text[at + 1] == '"') {
+                        word += '"';
+                        ++at;
+                        continue;
+                    }
+                    ++at;
+                    break;
+                }
+                word += text[at];
+            }
+        } else {
+            const std::size_t end = text.find_first_of(" \t\r", at);
+            word = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            at = end == std::string::npos ? text.size() : end;
+        }
+        words.push_back(std::move(word));
+    }
     return words;
 }
 
@@ -429,10 +456,10 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err)
             err << "line " << number << ": longer than " << MaxLineBytes << " bytes\n";
             return 2;
         }
-        const std::vector<std::string> words = splitWords(line);
-        if (words.empty())
-            continue;
         try {
+            const std::vector<std::string> words = splitWords(line);
+            if (words.empty())
+                continue;
             session.execute(words);
         } catch (const BadLine& bad) {
             out.flush();
