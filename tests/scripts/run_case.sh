@@ -8,7 +8,8 @@
 #   #! exit N                the driver must exit with N (default 0)
 # NAME.before.csv, when present, is put in place as an earlier export file.
 # The test pictures (tests/data/pictures) are in the folder pictures/ beside
-# the script's working folder, with worked_example.csv, an export file; the
+# the script's working folder, with worked_example.csv, an export file, and
+# an empty folder named in Greek, Γεωλογία; the
 # feet files and documents a case writes there (*.csv, *.dxf, *.vrex) are
 # compared with NAME.FILE.
 # UPDATE=1 rewrites the kept copies from this run.
@@ -33,6 +34,7 @@ docs="$USERPROFILE/My Documents"
 grep -q '^#! no-documents-folder' "$case_file" || mkdir -p "$docs"
 cp -r "$dir/../data/pictures" "$work/pictures"
 cp "$dir/../data/worked_example.csv" "$work/worked_example.csv"
+mkdir "$work/Γεωλογία" # a folder named in Greek, for documents kept there
 [ -f "$dir/$name.before.csv" ] && cp "$dir/$name.before.csv" "$docs/Vrex-CAD-float.csv"
 expected_exit=$(sed -n 's/^#! exit \([0-9]*\)/\1/p' "$case_file")
 expected_exit=${expected_exit:-0}
