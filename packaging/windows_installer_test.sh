@@ -73,19 +73,7 @@ windows_path() { echo "Z:${1//\//\\}"; }
 drawing=$(dirname "$0")/../tests/data/worked_example.csv
 # The vertices a file holds, one "X Y" a line: an export file's records, or
 # the lines of a section document (the journal's format).
-vertices_of() {
-  python3 - "$1" <<'PY'
-import json, re, sys
-text = open(sys.argv[1], 'rb').read().decode('utf-8', 'replace')
-if text.lstrip('\ufeff \r\n\t').startswith('{'):
-    for line in json.loads(text)['lines']:
-        for x, y in line['vertices']:
-            print(x, y)
-else:
-    for m in re.finditer(r'^InLine +Point > +(-?\d+) +(-?\d+)', text, re.M):
-        print(m.group(1), m.group(2))
-PY
-}
+vertices_of() { python3 "$(dirname "$0")/../tests/support/vertices_of.py" "$1" || true; }
 expected_vertices=$(vertices_of "$drawing")
 [ -n "$expected_vertices" ] || fail "the test's drawing holds no vertices"
 names=("$(printf '\xce\x93\xce\xb5\xcf\x89\xce\xbb\xce\xbf\xce\xb3\xce\xaf\xce\xb1.csv')"

@@ -14,12 +14,17 @@ namespace vrex {
 
 namespace {
 
+// With its separator at the end, so that a dialog never takes the folder's
+// own name for the file's when the folder does not exist yet.
 std::string folderForDialog(const Editor& editor)
 {
     const Services& s = editor.services;
     if (!editor.document.path.empty())
         return folderOfPath(editor.document.path, s.windowsPaths);
-    return s.documentsFolder().value_or(folderOfPath(cadExportPath(s), s.windowsPaths));
+    std::string folder = s.documentsFolder().value_or(folderOfPath(cadExportPath(s), s.windowsPaths));
+    if (!folder.empty() && !folder.ends_with('/') && !(s.windowsPaths && folder.ends_with('\\')))
+        folder += s.windowsPaths ? '\\' : '/';
+    return folder;
 }
 
 // Another copy or program wrote the file since this one opened or saved it.

@@ -14,6 +14,7 @@
 #include "shell/command_table.h"
 #include "shell/control_table.h"
 #include "shell/drawing_files.h"
+#include "shell/feet_exports.h"
 #include "shell/frame_commands.h"
 #include "shell/journal_steps.h"
 #include "shell/picture_commands.h"
@@ -455,6 +456,16 @@ TEST_F(SectionTest, NoFileTheProgramKeepsIsReplacedByAnother)
                                                ": it is the export file, which \"Write && End\" writes; choose "
                                                "another name");
     EXPECT_FALSE(files.contains(ExportPath));
+
+    for (const auto& [path, what] : {std::pair{ExportPath, "the export file"},
+                                     std::pair{Documents + "a.vrex", "the section's document"},
+                                     std::pair{SectionPath, "the section file beside the export file"}}) {
+        const std::string before = files.contains(path) ? files.at(path) : std::string("(none)");
+        EXPECT_FALSE(exportFeetTo(editor, path));
+        EXPECT_EQ(editor.controls.UserMustSee, "Could not write " + path + ": it is " + what +
+                                                   ", which feet must not replace; choose another name");
+        EXPECT_EQ(files.contains(path) ? files.at(path) : std::string("(none)"), before);
+    }
 }
 
 TEST_F(SectionTest, ADamagedSectionFileOrAMissingPictureIsSaidAndTheLinesStillOpen)
