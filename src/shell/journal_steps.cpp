@@ -25,7 +25,8 @@ std::string readableText(const Editor& editor)
     if (!journal.offeredText)
         return "a journal that cannot be read";
     if (looksLikeDocument(*journal.offeredText)) {
-        const auto read = readDocumentJson(*journal.offeredText, {}, editor.services.windowsPaths, editor.section.frame);
+        const auto read =
+            readDocumentJson(*journal.offeredText, {}, editor.services.windowsPaths, editor.section.frame);
         if (const auto* document = std::get_if<SectionDocument>(&read))
             return linesText(document->store.CadLineCount);
         return "a journal that cannot be read";

@@ -101,10 +101,11 @@ bool mayReplaceSection(Editor& editor)
 {
     if (!documentChanged(editor) || !unwrittenChanges(editor))
         return true;
-    const std::string name =
-        editor.document.path.empty() ? "The new section" : fileNameOf(editor.document.path, editor.services.windowsPaths);
-    const std::optional<FormAnswer> answer = editor.services.askForm(
-        FormQuestion{SaveDialogTitle, name + " has changes not saved. Save them first?", {}, {}, {"Save", "Don't save"}, {}});
+    const std::string name = editor.document.path.empty()
+                                 ? "The new section"
+                                 : fileNameOf(editor.document.path, editor.services.windowsPaths);
+    const std::optional<FormAnswer> answer = editor.services.askForm(FormQuestion{
+        SaveDialogTitle, name + " has changes not saved. Save them first?", {}, {}, {"Save", "Don't save"}, {}});
     if (!answer) {
         editor.controls.ConcludingInfo = "The section is as it was: its changes are not saved yet";
         return false;
@@ -169,7 +170,8 @@ bool nameChosenLine(Editor& editor, const std::string& name, const std::string& 
         return false;
     }
     editor.store.CadLines[line].Label = LineLabel{name, *kind};
-    editor.controls.ConcludingInfo = "Line " + std::to_string(line) + (name.empty() ? " has no name" : " is named " + name);
+    editor.controls.ConcludingInfo =
+        "Line " + std::to_string(line) + (name.empty() ? " has no name" : " is named " + name);
     return true;
 }
 

@@ -31,8 +31,14 @@ struct LineSpec {
 rc::Gen<std::string> lineName()
 {
     return gen::map(gen::container<std::vector<int>>(gen::inRange(0, 8)), [](const std::vector<int>& parts) {
-        static const char* const Pieces[] = {"Top of clay", "\"quoted\"", "\\", "\xce\x86\xcf\x81\xce\xb3\xce\xb9\xce\xbb\xce\xbf\xcf\x82",
-                                             "\xe5\x9c\xb0\xe5\xb1\x82", " ", "\n", ","};
+        static const char* const Pieces[] = {"Top of clay",
+                                             "\"quoted\"",
+                                             "\\",
+                                             "\xce\x86\xcf\x81\xce\xb3\xce\xb9\xce\xbb\xce\xbf\xcf\x82",
+                                             "\xe5\x9c\xb0\xe5\xb1\x82",
+                                             " ",
+                                             "\n",
+                                             ","};
         std::string name;
         for (const int p : parts)
             name += Pieces[p];
@@ -44,10 +50,9 @@ rc::Gen<LineSpec> lineSpec()
 {
     return gen::build<LineSpec>(
         gen::set(&LineSpec::name, lineName()), gen::set(&LineSpec::kind, gen::inRange(0, 9)),
-        gen::set(&LineSpec::vertices,
-                 gen::resize(30, gen::container<std::vector<std::pair<int, int>>>(
-                                     gen::pair(gen::inRange(IntegerMin, IntegerMax + 1),
-                                               gen::inRange(IntegerMin, IntegerMax + 1))))));
+        gen::set(&LineSpec::vertices, gen::resize(30, gen::container<std::vector<std::pair<int, int>>>(
+                                                          gen::pair(gen::inRange(IntegerMin, IntegerMax + 1),
+                                                                    gen::inRange(IntegerMin, IntegerMax + 1))))));
 }
 
 PolylineStore storeOf(const std::vector<LineSpec>& lines, bool larger)

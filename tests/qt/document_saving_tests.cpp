@@ -69,8 +69,8 @@ TEST(DocumentSaving, TwoCopiesSavingAtOnceLeaveOneWholeDocumentAndTheSecondIsAsk
         ASSERT_NE(savedA, savedB) << "trial " << trial << ": exactly one saves";
         EXPECT_EQ(savedA ? b.asked.load() : a.asked.load(), 1) << "trial " << trial << ": the second is asked";
         const Copy& saver = savedA ? a : b;
-        EXPECT_EQ(support::readFile(path), buildDocumentJson(saver.editor.store, saver.editor.section,
-                                                             folder.path().toStdString() + "/", false))
+        EXPECT_EQ(support::readFile(path),
+                  buildDocumentJson(saver.editor.store, saver.editor.section, folder.path().toStdString() + "/", false))
             << "trial " << trial << ": the saver's document, whole";
     }
 }

@@ -9,6 +9,7 @@
 #include "recording_canvas.h"
 
 #include "export/cad_export.h"
+#include "export/section_document.h"
 #include "export/section_file.h"
 #include "shell/command_buttons.h"
 #include "shell/command_table.h"
@@ -19,12 +20,11 @@
 #include "shell/journal_steps.h"
 #include "shell/picture_commands.h"
 #include "shell/pointer_readout.h"
-#include "shell/section_files.h"
-#include "export/section_document.h"
-#include "shell/written_state.h"
 #include "shell/section_documents.h"
+#include "shell/section_files.h"
 #include "shell/startup.h"
 #include "shell/undo_commands.h"
+#include "shell/written_state.h"
 #include "state/editor.h"
 
 #include <gtest/gtest.h>
@@ -366,7 +366,8 @@ TEST_F(SectionTest, ASavedSectionOpensAgainExactlyAndAnotherSavedElsewhereLeaves
 {
     support::addLine(editor, {{10, 20}, {30, 40}});
     support::addLine(editor, {{50, 60}});
-    editor.store.CadLines[1].Label = {"\xce\x86\xcf\x81\xce\xb3\xce\xb9\xce\xbb\xce\xbf\xcf\x82 \"top\"", LineKind::Boundary};
+    editor.store.CadLines[1].Label = {"\xce\x86\xcf\x81\xce\xb3\xce\xb9\xce\xbb\xce\xbf\xcf\x82 \"top\"",
+                                      LineKind::Boundary};
     editor.store.CadLines[2].Label = {"", LineKind::WaterTable};
     OpenPicture(editor, Documents + "scan.png");
     typeEdges({"0", "1570", "300", "79"});
@@ -406,7 +407,9 @@ TEST_F(SectionTest, ASavedSectionOpensAgainExactlyAndAnotherSavedElsewhereLeaves
     runCommand(editor, Command::Save); // to its own file, no question
     EXPECT_EQ(files.at(Documents + "first.vrex"), first) << "the first is untouched";
 
-    editor.services.chooseFileToOpen = [&](const FileQuestion&) { return std::optional<std::string>(Documents + "first.vrex"); };
+    editor.services.chooseFileToOpen = [&](const FileQuestion&) {
+        return std::optional<std::string>(Documents + "first.vrex");
+    };
     runCommand(editor, Command::Open);
     EXPECT_EQ(editor.section, savedSection);
     ASSERT_EQ(editor.store.CadLineCount, 2);
@@ -457,13 +460,13 @@ TEST_F(SectionTest, NoFileTheProgramKeepsIsReplacedByAnother)
                                                "another name");
     EXPECT_FALSE(files.contains(ExportPath));
 
-    for (const auto& [path, what] : {std::pair{ExportPath, "the export file"},
-                                     std::pair{Documents + "a.vrex", "the section's document"},
-                                     std::pair{SectionPath, "the section file beside the export file"}}) {
+    for (const auto& [path, what] :
+         {std::pair{ExportPath, "the export file"}, std::pair{Documents + "a.vrex", "the section's document"},
+          std::pair{SectionPath, "the section file beside the export file"}}) {
         const std::string before = files.contains(path) ? files.at(path) : std::string("(none)");
         EXPECT_FALSE(exportFeetTo(editor, path));
-        EXPECT_EQ(editor.controls.UserMustSee, "Could not write " + path + ": it is " + what +
-                                                   ", which feet must not replace; choose another name");
+        EXPECT_EQ(editor.controls.UserMustSee,
+                  "Could not write " + path + ": it is " + what + ", which feet must not replace; choose another name");
         EXPECT_EQ(files.contains(path) ? files.at(path) : std::string("(none)"), before);
     }
 }
