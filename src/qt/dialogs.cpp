@@ -50,19 +50,48 @@ std::optional<vrex::FormAnswer> askForm(const vrex::FormQuestion& question)
     layout->addWidget(prompt);
     auto* form = new QFormLayout;
     std::vector<QLineEdit*> fields;
+    std::vector<QLabel*> reasons; // beside each field, shown while its text is refused
     for (std::size_t i = 0; i < question.labels.size(); ++i) {
         auto* field = new QLineEdit(i < question.texts.size() ? qs(question.texts[i]) : QString());
-        form->addRow(qs(question.labels[i]), field);
+        auto* reason = new QLabel;
+        reason->setObjectName(QStringLiteral("refusal%1").arg(i));
+        reason->setWordWrap(true);
+        reason->hide();
+        // Under the field, so that a long reason neither squeezes it nor is cut.
+        auto* cell = new QVBoxLayout;
+        cell->addWidget(field);
+        cell->addWidget(reason);
+        form->addRow(qs(question.labels[i]), cell);
         fields.push_back(field);
+        reasons.push_back(reason);
     }
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox;
     std::optional<std::size_t> chosen;
+    const auto answerAsTyped = [&fields](std::size_t choice) {
+        vrex::FormAnswer answer;
+        answer.choice = choice;
+        for (QLineEdit* field : fields)
+            answer.texts.push_back(field->text().toStdString());
+        return answer;
+    };
     for (std::size_t i = 0; i < question.choices.size(); ++i) {
         QPushButton* button = buttons->addButton(qs(question.choices[i]), QDialogButtonBox::AcceptRole);
         if (i == 0)
             button->setDefault(true);
-        QObject::connect(button, &QPushButton::clicked, &dialog, [&chosen, &dialog, i] {
+        QObject::connect(button, &QPushButton::clicked, &dialog, [&, i] {
+            const std::optional<vrex::FieldRefusal> refused = question.check(answerAsTyped(i));
+            for (std::size_t f = 0; f < reasons.size(); ++f) {
+                const bool here = refused && refused->field == f;
+                reasons[f]->setText(here ? qs(refused->reason) : QString());
+                reasons[f]->setVisible(here);
+            }
+            if (refused && refused->field < fields.size()) {
+                fields[refused->field]->setFocus();
+                fields[refused->field]->selectAll();
+                dialog.adjustSize();
+                return;
+            }
             chosen = i;
             dialog.accept();
         });
@@ -76,11 +105,7 @@ std::optional<vrex::FormAnswer> askForm(const vrex::FormQuestion& question)
     }
     if (dialog.exec() != QDialog::Accepted || !chosen)
         return std::nullopt;
-    vrex::FormAnswer answer;
-    answer.choice = *chosen;
-    for (QLineEdit* field : fields)
-        answer.texts.push_back(field->text().toStdString());
-    return answer;
+    return answerAsTyped(*chosen);
 }
 
 std::optional<std::size_t> chooseCommand(const std::vector<std::string>& items)

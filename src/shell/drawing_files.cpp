@@ -4,6 +4,7 @@
 #include "export/cad_import.h"
 #include "export/section_file.h"
 #include "shell/command_buttons.h"
+#include "shell/dialog_folders.h"
 #include "shell/frame_commands.h"
 #include "shell/redraw.h"
 #include "shell/section_files.h"
@@ -37,8 +38,13 @@ std::optional<std::string> writeExportReporting(Editor& editor)
         messages.failureShown = c.UserMustSee;
         return std::nullopt;
     };
-    if (const std::optional<ExportFailure> failure = WriteCadExportFile(editor.store, editor.services))
+    if (const std::optional<ExportFailure> failure = WriteCadExportFile(editor.store, editor.services)) {
+        // The system's words for a missing folder do not say what to do.
+        const std::string folder = folderOfPath(failure->path, editor.services.windowsPaths);
+        if (!folder.empty() && !editor.services.folderExists(folder))
+            return refuse(failure->path, missingFolderAdvice(folder, editor.services.windowsPaths, false));
         return refuse(failure->path, failure->reason);
+    }
     const std::string path = cadExportPath(editor.services);
     // The section beside it, or "Write && End" must not end.
     if (const std::optional<std::string> failure = writeSectionFile(editor, path))
@@ -110,11 +116,13 @@ bool OpenDrawingFile(Editor& editor, const std::string& path)
 
 void OpenPressed(Editor& editor)
 {
-    const std::string folder = folderOfPath(cadExportPath(editor.services), editor.services.windowsPaths);
+    const std::string folder = dialogFolder(editor, DrawingFiles);
     const std::optional<std::string> path =
         editor.services.chooseFileToOpen(FileQuestion{OpenDialogTitle, folder, OpenDialogFilter});
-    if (path)
-        OpenDrawingFile(editor, *path);
+    if (!path)
+        return;
+    noteFolderChosen(editor, DrawingFiles, *path);
+    OpenDrawingFile(editor, *path);
 }
 
 } // namespace vrex
