@@ -37,7 +37,7 @@ std::string dialogFolder(Editor& editor, std::string_view kind)
     if (const std::optional<std::string> chosen = s.rememberedFolder(std::string(kind));
         chosen && !chosen->empty() && s.folderExists(*chosen))
         return *chosen;
-    const std::string exportFolder = folderOfPath(cadExportPath(s), s.windowsPaths);
+    std::string exportFolder = folderOfPath(cadExportPath(s), s.windowsPaths);
     if (exportFolder.empty() || s.folderExists(exportFolder))
         return exportFolder;
     editor.controls.ConcludingInfo =
