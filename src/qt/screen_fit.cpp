@@ -42,7 +42,13 @@ void placeOnScreen(QWidget* window, const QMargins& estimate)
         screen = window->screen();
     if (!screen)
         return;
-    const QPoint shift = fitShift(frame, screen->availableGeometry());
+    QRect area = screen->availableGeometry();
+    // At a scale of fractions, a frame at the area's last logical pixel may
+    // round one device pixel past it.
+    const double ratio = screen->devicePixelRatio();
+    if (ratio != std::floor(ratio))
+        area.adjust(0, 0, -1, -1);
+    const QPoint shift = fitShift(frame, area);
     if (shift.isNull())
         return;
     // Move by the client area: the frame keeps its margins around it.

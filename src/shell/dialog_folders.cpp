@@ -8,17 +8,12 @@
 
 namespace vrex {
 
-namespace {
-
-// folder without its separator at the end, so that folderOfPath gives its parent.
 std::string parentOf(std::string folder, bool windowsPaths)
 {
     while (folder.size() > 1 && (folder.back() == '/' || (windowsPaths && folder.back() == '\\')))
         folder.pop_back();
     return folderOfPath(folder, windowsPaths);
 }
-
-} // namespace
 
 std::string missingFolderAdvice(const std::string& folder, bool windowsPaths, bool saysWhere)
 {

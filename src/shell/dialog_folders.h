@@ -22,6 +22,9 @@ std::string dialogFolder(Editor& editor, std::string_view kind);
 // Keeps the folder of the file chosen for kind, for this run and the next.
 void noteFolderChosen(Editor& editor, std::string_view kind, const std::string& path);
 
+// The folder above folder (which may end in a separator); empty at the top.
+std::string parentOf(std::string folder, bool windowsPaths);
+
 // That folder is missing and must be made, in words for the prompt or status
 // line; saysWhere: with the folder it belongs in.
 std::string missingFolderAdvice(const std::string& folder, bool windowsPaths, bool saysWhere);

@@ -39,9 +39,13 @@ std::optional<std::string> writeExportReporting(Editor& editor)
         return std::nullopt;
     };
     if (const std::optional<ExportFailure> failure = WriteCadExportFile(editor.store, editor.services)) {
-        // The system's words for a missing folder do not say what to do.
-        const std::string folder = folderOfPath(failure->path, editor.services.windowsPaths);
-        if (!folder.empty() && !editor.services.folderExists(folder))
+        // The system's words for a missing folder (My Documents in a profile
+        // that stands) do not say what to do.
+        const bool windows = editor.services.windowsPaths;
+        const std::string folder = folderOfPath(failure->path, windows);
+        const std::string above = parentOf(folder, windows);
+        if (!folder.empty() && !editor.services.folderExists(folder) && !above.empty() &&
+            editor.services.folderExists(above))
             return refuse(failure->path, missingFolderAdvice(folder, editor.services.windowsPaths, false));
         return refuse(failure->path, failure->reason);
     }
