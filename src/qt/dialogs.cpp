@@ -50,7 +50,7 @@ std::optional<vrex::FormAnswer> askForm(const vrex::FormQuestion& question)
     layout->addWidget(prompt);
     auto* form = new QFormLayout;
     std::vector<QLineEdit*> fields;
-    std::vector<QLabel*> reasons; // beside each field, shown while its text is refused
+    std::vector<QLabel*> reasons; // under each field, shown while its text is refused
     for (std::size_t i = 0; i < question.labels.size(); ++i) {
         auto* field = new QLineEdit(i < question.texts.size() ? qs(question.texts[i]) : QString());
         auto* reason = new QLabel;
