@@ -5,18 +5,22 @@
 #include "qt/journal_files.h"
 #include "qt/platform_services.h"
 #include "qt/program_arguments.h"
+#include "qt/screen_fit.h"
 #include "shell/command_line.h"
 #include "shell/display_check.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -56,10 +60,25 @@ int main(int argc, char** argv)
     vrex::qt::sweepDeadWriters(vrex::cadExportPath(services));
     services.exitProgram = [] { QCoreApplication::exit(0); };
     vrex::qt::prepareOffscreenFonts(); // for a headless run, -platform offscreen
-    const std::unique_ptr<QApplication> app = [&] {
+    // The application object takes Qt's options out of argv; a second one
+    // needs them back.
+    const int givenCount = argc;
+    const std::vector<char*> given(argv, argv + argc + 1);
+    const auto makeApplication = [&] {
+        argc = givenCount;
+        std::copy(given.begin(), given.end(), argv);
         const vrex::qt::DisplayFailureGuard guard(vrex::UnreachableDisplayMessage(services));
         return std::make_unique<QApplication>(argc, argv);
-    }();
+    };
+    std::unique_ptr<QApplication> app = makeApplication();
+    // Where the windows at the system's scale would not fit the screen, Qt
+    // must be started again at the scale that fits: the factor is read once,
+    // before any window.
+    if (const std::optional<double> factor = vrex::qt::scaleFactorToFit()) {
+        app.reset();
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(*factor, 'g', 6));
+        app = makeApplication();
+    }
     // Qt has taken its own options out; what is left is ours.
     const vrex::CommandLineRequest request = vrex::readCommandLine(arguments.now(argc, argv));
     if (const std::optional<int> status = answered(request))

@@ -17,11 +17,17 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 endforeach()
 
 # The windows platform for the desktop, offscreen for headless runs; the
-# style that gives the system's own look.
-foreach(plugin QWindowsIntegrationPlugin QOffscreenIntegrationPlugin QWindowsVistaStylePlugin)
+# style that gives the system's own look; JPEG and GIF, which the pictures to
+# trace mostly are (PNG and BMP Qt reads itself).
+foreach(plugin QWindowsIntegrationPlugin QOffscreenIntegrationPlugin QWindowsVistaStylePlugin QJpegPlugin QGifPlugin)
   if(NOT TARGET Qt6::${plugin})
     message(FATAL_ERROR "this Qt has no ${plugin}")
   endif()
+endforeach()
+# Every picture format this Qt reads through a plugin (ICO too), not only the two above.
+set(VREX_IMAGE_FORMAT_PLUGINS)
+foreach(plugin IN LISTS QT_ALL_PLUGINS_FOUND_BY_FIND_PACKAGE_imageformats)
+  list(APPEND VREX_IMAGE_FORMAT_PLUGINS $<TARGET_FILE:Qt6::${plugin}>)
 endforeach()
 
 # What is shipped carries no debug information (it was three quarters of the
@@ -36,6 +42,8 @@ add_custom_target(vrex_windows_folder ALL
           $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin>
   COMMAND ${CMAKE_COMMAND} -DDESTINATION=${VREX_WINDOWS_FOLDER}/styles ${VREX_STRIP}
           $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>
+  COMMAND ${CMAKE_COMMAND} -DDESTINATION=${VREX_WINDOWS_FOLDER}/imageformats ${VREX_STRIP}
+          ${VREX_IMAGE_FORMAT_PLUGINS}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/LICENSE ${VREX_WINDOWS_FOLDER}
   COMMENT "Gathering vrex-graphics.exe and what it needs, stripped, into ${VREX_WINDOWS_FOLDER}"
   VERBATIM)

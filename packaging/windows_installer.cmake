@@ -75,32 +75,26 @@ set(CPACK_NSIS_DISPLAY_NAME "Vrex graphics")
 # The installer script is ours (nsis/NSIS.template.in), for the per-user
 # install and "Open with".
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/nsis)
-# The wizard's footer names what made the installer, as Debian packages it.
 find_program(VREX_MAKENSIS makensis REQUIRED)
-execute_process(COMMAND dpkg-query -W -f=\${Version} nsis OUTPUT_VARIABLE VREX_NSIS_DEBIAN_VERSION
-  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-if(VREX_NSIS_DEBIAN_VERSION MATCHES "^([^-]+)-")
-  set(VREX_NSIS_BRANDING "Nullsoft Install System ${CMAKE_MATCH_1} (Debian ${VREX_NSIS_DEBIAN_VERSION})")
-else()
-  execute_process(COMMAND ${VREX_MAKENSIS} -VERSION OUTPUT_VARIABLE VREX_NSIS_VERSION OUTPUT_STRIP_TRAILING_WHITESPACE)
-  set(VREX_NSIS_BRANDING "Nullsoft Install System ${VREX_NSIS_VERSION}")
-endif()
 # A 64-bit installer for a 64-bit program: it runs where the program does
-# (a 64-bit Wine too) and sees the system's own folders and registry.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode\n  BrandingText \"${VREX_NSIS_BRANDING}\"")
+# (a 64-bit Wine too) and sees the system's own folders and registry. Every
+# page's footer names what is being installed, not the tool that made the
+# installer.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\n  BrandingText \"Vrex graphics ${PROJECT_VERSION}\"")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_MUI_ICON ${VREX_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${VREX_ICO})
 set(CPACK_NSIS_INSTALLED_ICON_NAME vrex-graphics.exe)
-# The Finish page offers to start it.
-set(CPACK_NSIS_MUI_FINISHPAGE_RUN vrex-graphics.exe)
-set(CPACK_NSIS_URL_INFO_ABOUT "https://vrex-graphics.example/")
-set(CPACK_NSIS_HELP_LINK "https://vrex-graphics.example/")
+# The Finish page offers to start it (nsis/NSIS.template.in, as the user
+# who logged in). The entry among the installed programs names no web
+# address: there is none yet.
 include(CPack)
 
 # Builds the installer from this build tree, installs it silently under Wine,
-# starts the installed program, uninstalls it and checks nothing is left.
+# starts the installed program, opens pictures with its folder's Qt (and with
+# the .zip's), uninstalls it and checks nothing is left.
 add_test(NAME windows.installer
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_installer_test.sh ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR}
-          ${PROJECT_VERSION} ${CMAKE_CROSSCOMPILING_EMULATOR})
+          ${PROJECT_VERSION} $<TARGET_FILE:vrex-script> $<TARGET_FILE:Qt6::Test>
+          ${CMAKE_CROSSCOMPILING_EMULATOR})
 set_tests_properties(windows.installer PROPERTIES TIMEOUT 600)

@@ -5,15 +5,17 @@
 # entry, the entry among the installed programs and the "Open with" entry for
 # .csv (offered, not made the default); opens Greek- and Chinese-named files
 # through the registered command; starts the installed program headless;
-# uninstalls it and checks that nothing it installed or registered is left.
+# opens a JPEG and a GIF through the installed folder's own Qt (and again from
+# the unpacked .zip); uninstalls it and checks that nothing it installed or
+# registered is left.
 # Wine's menu builder is off and HOME points into the test's folder, both
 # checked at the end.
-# Usage: windows_installer_test.sh CPACK BUILD_DIR VERSION RUN_UNDER_WINE [ARGS...]
+# Usage: windows_installer_test.sh CPACK BUILD_DIR VERSION DRIVER QT_TEST_DLL RUN_UNDER_WINE [ARGS...]
 set -Eeuo pipefail
 # A step that fails outside a check says which, instead of ending the test
 # without a word.
 trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" exited $?" >&2' ERR
-cpack=$1 build=$2 version=$3 run_under_wine=$4
+cpack=$1 build=$2 version=$3 driver=$4 test_dll=$5 run_under_wine=$6
 
 fail() {
   echo "FAIL: $*" >&2
@@ -47,11 +49,11 @@ wine_run() { "$run_under_wine" "$prefix" "" "$@"; }
   { cat "$work/cpack.log"; fail "cpack failed"; }
 installer=$work/vrex-graphics-$version-win64.exe
 [ -f "$installer" ] || fail "cpack made no $(basename "$installer")"
-# Every page's footer names the installer tool as Debian packages it.
+# Every page's footer names the program and its version, not the tool that
+# made the installer.
 script=$(find "$work/_CPack_Packages" -name project.nsi -print -quit)
-debian_version=$(dpkg-query -W -f='${Version}' nsis)
-grep -q "^ *BrandingText \"Nullsoft Install System .*(Debian $debian_version)\"" "$script" ||
-  fail "the installer's footer does not name nsis $debian_version: $(grep -i branding "$script")"
+grep -q "^ *BrandingText \"Vrex graphics $version\"\$" "$script" ||
+  fail "the installer's footer is not \"Vrex graphics $version\": $(grep -i branding "$script")"
 
 wine_run cmd /c exit >/dev/null 2>&1 || fail "could not make the Wine prefix"
 wineserver -w
@@ -99,7 +101,7 @@ round() {
   fi
   [ -f "$folder/vrex-graphics.exe" ] || fail "no vrex-graphics.exe in $folder"
   for file in Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll platforms/qoffscreen.dll \
-    LICENSE Uninstall.exe; do
+    imageformats/qjpeg.dll imageformats/qgif.dll imageformats/qico.dll LICENSE Uninstall.exe; do
     [ -f "$folder/$file" ] || fail "the installed folder lacks $file"
   done
   local bytes
@@ -130,7 +132,10 @@ round() {
   [[ "$got" == "REG_DWORD 0x"* ]] && [ $(($(echo "$got" | cut -d' ' -f2) - want)) -ge -64 ] &&
     [ $(($(echo "$got" | cut -d' ' -f2) - want)) -le 64 ] ||
     fail "EstimatedSize is \"$got\", not about $want KiB as a number"
-  value_of "$uninstall_key" URLInfoAbout | grep -q 'REG_SZ https://' || fail "the entry has no URLInfoAbout"
+  # No web address until there is a real one.
+  for name in URLInfoAbout HelpLink URLUpdateInfo; do
+    [ -z "$(value_of "$uninstall_key" "$name")" ] || fail "the entry has $name: $(value_of "$uninstall_key" "$name")"
+  done
 
   # Offered under "Open with" for .csv, with its icon, and not the default.
   local classes="$root\\Software\\Classes"
@@ -184,6 +189,8 @@ round() {
     { status=$?; cat "$work/run-$mode.log"; fail "the installed program did not start and quit cleanly (status $status)"; }
   wineserver -w
 
+  opens_pictures "$folder" "installed for $mode"
+
   # As "Uninstall" in the list of installed programs runs it: its own command.
   local uninstall
   uninstall=$(value_of "$uninstall_key" UninstallString | sed 's/^REG_[A-Z_]* //')
@@ -217,8 +224,36 @@ round() {
   echo "$mode: installed, opened files through Open with, started, found in the Start menu, uninstalled without a trace"
 }
 
+# A JPEG and a GIF opened as Ctrl+I opens them, by the program's own windows
+# built on FOLDER's Qt alone: the scripted driver and the test library are
+# put beside the shipped files for the run and taken away after it.
+pictures=$(dirname "$0")/../tests/data/pictures
+opens_pictures() { # FOLDER WHAT
+  local folder=$1 what=$2 format expected= commands= got
+  cp "$driver" "$test_dll" "$folder/"
+  for format in jpg gif; do
+    commands+="picture $(windows_path "$(realpath "$pictures/section.$format")")"$'\n'"section"$'\n'
+    expected+="picture section.$format 400x200 washed"$'\n'
+  done
+  printf '%s' "$commands" >"$work/pictures.vrs"
+  got=$(cd "$folder" && timeout 120 "$run_under_wine" "$prefix" "" "./$(basename "$driver")" \
+    "$(windows_path "$work/pictures.vrs")" 2>&1 | tr -d '\r' | grep -v '^frame ') || true
+  rm -f "$folder/$(basename "$driver")" "$folder/$(basename "$test_dll")"
+  [ "$got" = "${expected%$'\n'}" ] || fail "the $what folder did not open a JPEG and a GIF: $got"
+  echo "$what: a JPEG and a GIF open"
+}
+
 round AllUsers
 round CurrentUser
+
+# The .zip of the same folder, unpacked where a user would put it.
+"$cpack" --config "$build/CPackConfig.cmake" -G ZIP -B "$work" >"$work/cpack-zip.log" 2>&1 ||
+  { cat "$work/cpack-zip.log"; fail "cpack made no .zip"; }
+mkdir -p "$work/unzipped"
+python3 -m zipfile -e "$work/vrex-graphics-$version-win64.zip" "$work/unzipped"
+unzipped=$(dirname "$(find "$work/unzipped" -name vrex-graphics.exe -print -quit)")
+[ "$unzipped" != . ] || fail "the .zip holds no vrex-graphics.exe"
+opens_pictures "$unzipped" "unpacked .zip"
 
 # Wine's menu builder made nothing, even in the test's own home, and nothing
 # written in the user's own menus, icons or desktop during the test names the

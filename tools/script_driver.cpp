@@ -63,6 +63,8 @@ public:
     {
         vrex::Services services = vrex::qt::makePlatformServices();
         services.timeOfDay = [this] { return clock_; };
+        // A script reads the same on every machine, whatever its number format.
+        services.decimalSign = ".";
         // No one answers a file dialog in a script: it is cancelled, where a
         // real one would wait for ever.
         services.chooseFileToOpen = [](const vrex::FileQuestion&) { return std::optional<std::string>{}; };

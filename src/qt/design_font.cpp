@@ -22,8 +22,10 @@ QString bareFamily(const QString& listed)
 }
 
 // Of the designed face and its metric look-alikes, those installed, in that
-// order, each asked for as the font system lists it (with its foundry, where
-// it names one). A face that is missing sends the font system through its
+// order, outlines only (Windows' own "MS Sans Serif" is a bitmap face made
+// for a few sizes and poor at any other scale; its outline twin "Microsoft
+// Sans Serif" has the same widths), each asked for as the font system lists
+// it (with its foundry, where it names one). A face that is missing sends the font system through its
 // fallbacks again for every size and weight asked for; with none installed,
 // the platform's sans serif serves.
 QStringList installedFamilies(std::string_view family)
@@ -37,7 +39,8 @@ QStringList installedFamilies(std::string_view family)
         for (const QString& candidate : {name, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
                                          QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")})
             for (const QString& listed : installed)
-                if (bareFamily(listed).compare(candidate, Qt::CaseInsensitive) == 0 && !found.contains(listed))
+                if (bareFamily(listed).compare(candidate, Qt::CaseInsensitive) == 0 && !found.contains(listed) &&
+                    QFontDatabase::isSmoothlyScalable(listed))
                     found << listed;
         it = resolved.insert(name, found);
     }

@@ -62,30 +62,69 @@ std::optional<vrex::FormAnswer> askForm(const vrex::FormQuestion& question)
     prompt->setWordWrap(true);
     layout->addWidget(prompt);
     auto* form = new QFormLayout;
+    // A free text a line edit; one of a list a combo box, its text the item chosen.
     std::vector<QWidget*> fields;
+    std::vector<QLabel*> reasons; // under each field, shown while its text is refused
     for (std::size_t i = 0; i < question.labels.size(); ++i) {
         const QString text = i < question.texts.size() ? qs(question.texts[i]) : QString();
+        QWidget* field = nullptr;
         if (i < question.options.size() && !question.options[i].empty()) {
             auto* list = new QComboBox;
             for (const std::string& item : question.options[i])
                 list->addItem(qs(item));
             list->setCurrentIndex(std::max(0, list->findText(text)));
-            form->addRow(qs(question.labels[i]), list);
-            fields.push_back(list);
-            continue;
+            field = list;
+        } else {
+            field = new QLineEdit(text);
         }
-        auto* field = new QLineEdit(text);
-        form->addRow(qs(question.labels[i]), field);
+        auto* reason = new QLabel;
+        reason->setObjectName(QStringLiteral("refusal%1").arg(i));
+        reason->setWordWrap(true);
+        reason->hide();
+        // Under the field, so that a long reason neither squeezes it nor is cut.
+        auto* cell = new QVBoxLayout;
+        cell->addWidget(field);
+        cell->addWidget(reason);
+        form->addRow(qs(question.labels[i]), cell);
         fields.push_back(field);
+        reasons.push_back(reason);
     }
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox;
     std::optional<std::size_t> chosen;
+    const auto answerAsTyped = [&fields](std::size_t choice) {
+        vrex::FormAnswer answer;
+        answer.choice = choice;
+        for (QWidget* field : fields) {
+            if (auto* list = qobject_cast<QComboBox*>(field))
+                answer.texts.push_back(list->currentText().toStdString());
+            else
+                answer.texts.push_back(qobject_cast<QLineEdit*>(field)->text().toStdString());
+        }
+        return answer;
+    };
+    const auto selectAll = [](QWidget* field) {
+        field->setFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(field))
+            line->selectAll();
+    };
     for (std::size_t i = 0; i < question.choices.size(); ++i) {
         QPushButton* button = buttons->addButton(qs(question.choices[i]), QDialogButtonBox::AcceptRole);
         if (i == 0)
             button->setDefault(true);
-        QObject::connect(button, &QPushButton::clicked, &dialog, [&chosen, &dialog, i] {
+        QObject::connect(button, &QPushButton::clicked, &dialog, [&, i] {
+            const std::optional<vrex::FieldRefusal> refused =
+                question.check ? question.check(answerAsTyped(i)) : std::nullopt;
+            for (std::size_t f = 0; f < reasons.size(); ++f) {
+                const bool here = refused && refused->field == f;
+                reasons[f]->setText(here ? qs(refused->reason) : QString());
+                reasons[f]->setVisible(here);
+            }
+            if (refused && refused->field < fields.size()) {
+                selectAll(fields[refused->field]);
+                dialog.adjustSize();
+                return;
+            }
             chosen = i;
             dialog.accept();
         });
@@ -93,22 +132,11 @@ std::optional<vrex::FormAnswer> askForm(const vrex::FormQuestion& question)
     buttons->addButton(QDialogButtonBox::Cancel);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
-    if (!fields.empty()) {
-        fields.front()->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(fields.front()))
-            line->selectAll();
-    }
+    if (!fields.empty())
+        selectAll(fields.front());
     if (dialog.exec() != QDialog::Accepted || !chosen)
         return std::nullopt;
-    vrex::FormAnswer answer;
-    answer.choice = *chosen;
-    for (QWidget* field : fields) {
-        if (auto* list = qobject_cast<QComboBox*>(field))
-            answer.texts.push_back(list->currentText().toStdString());
-        else
-            answer.texts.push_back(qobject_cast<QLineEdit*>(field)->text().toStdString());
-    }
-    return answer;
+    return answerAsTyped(*chosen);
 }
 
 std::optional<std::size_t> chooseCommand(const std::vector<std::string>& items)

@@ -11,10 +11,18 @@
 #include "shell/pointer_readout.h"
 #include "shell/startup.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -59,6 +67,9 @@ Front::Front(vrex::Services services)
     services.closeWindows = [this] { closeWindows(); };
     services.showInformation = [this](const std::string& title, const std::string& text) {
         showInformation(title, text);
+    };
+    services.showTable = [this](const std::string& title, const std::vector<std::array<std::string, 2>>& rows) {
+        showTable(title, rows);
     };
     if (services.journal) {
         // The writer's thread reports; the core hears it as one more event.
@@ -153,6 +164,48 @@ void Front::showInformation(const std::string& title, const std::string& text)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->show();
+}
+
+// Not modal either; a table, so that each key stands in one column and what
+// it does in the next, whatever the face.
+void Front::showTable(const std::string& title, const std::vector<std::array<std::string, 2>>& rows)
+{
+    if (rows.empty())
+        return;
+    auto* dialog = new QDialog(mainWindow_);
+    dialog->setObjectName(QStringLiteral("TableWindow"));
+    dialog->setWindowTitle(QString::fromStdString(title));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* table = new QTableWidget(int(rows.size() - 1), 2, dialog);
+    table->setHorizontalHeaderLabels({QString::fromStdString(rows[0][0]), QString::fromStdString(rows[0][1])});
+    for (std::size_t r = 1; r < rows.size(); ++r)
+        for (int c = 0; c < 2; ++c)
+            table->setItem(int(r - 1), c, new QTableWidgetItem(QString::fromStdString(rows[r][std::size_t(c)])));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus); // nothing in it to act on
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setWordWrap(false);
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(table);
+    layout->addWidget(buttons);
+    // Every row at once where the screen has room; else it scrolls.
+    const int width =
+        table->horizontalHeader()->length() + table->frameWidth() * 2 + table->verticalScrollBar()->sizeHint().width();
+    const int height =
+        table->horizontalHeader()->height() + table->verticalHeader()->length() + table->frameWidth() * 2;
+    table->setMinimumWidth(width);
+    const QScreen* screen = mainWindow_->screen();
+    const int room = screen ? screen->availableGeometry().height() * 4 / 5 : height;
+    table->setMinimumHeight(std::min(height, room - buttons->sizeHint().height()));
+    dialog->setModal(false);
+    dialog->show();
 }
 
 void Front::closeWindows()

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,6 +65,7 @@ private:
     void showWindow(const std::string& name);
     void closeWindows();
     void showInformation(const std::string& title, const std::string& text);
+    void showTable(const std::string& title, const std::vector<std::array<std::string, 2>>& rows);
 
     PictureCanvas* canvas_; // owned by the main window
     WindowRegistry windows_;

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
 #include <QTime>
 
 #include <algorithm>
@@ -54,12 +57,45 @@ std::optional<std::string> chooseFileToOpen(const FileQuestion& question)
     return pathBytes(path);
 }
 
+namespace {
+
+// The folders last chosen, in a small file of the user's configuration
+// (~/.config/vrex-graphics/, %APPDATA%\vrex-graphics\), not the registry:
+// nothing of it outlives the user's own profile.
+QSettings folderSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("vrex-graphics"),
+                     QStringLiteral("folders"));
+}
+
+QString folderKey(const std::string& kind) { return QStringLiteral("last/") + QString::fromStdString(kind); }
+
+std::optional<std::string> rememberedFolder(const std::string& kind)
+{
+    const QString folder = folderSettings().value(folderKey(kind)).toString();
+    if (folder.isEmpty())
+        return std::nullopt;
+    return pathBytes(folder);
+}
+
+void rememberFolder(const std::string& kind, const std::string& folder)
+{
+    QSettings settings = folderSettings();
+    settings.setValue(folderKey(kind), pathText(folder));
+}
+
+} // namespace
+
 vrex::Services makePlatformServices()
 {
     vrex::Services services;
     services.timeOfDay = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; };
     services.environment = &environmentValue;
+    services.decimalSign = QLocale::system().decimalPoint().toStdString();
     services.documentsFolder = &documentsFolder;
+    services.folderExists = [](const std::string& path) { return QFileInfo(pathText(path)).isDir(); };
+    services.rememberedFolder = &rememberedFolder;
+    services.rememberFolder = &rememberFolder;
     services.writeWholeFile = &writeUsersFile;
     services.readFileStart = &readFileStart;
     services.fileStamp = &fileStamp;

@@ -369,17 +369,13 @@ std::string keysText(Command command)
     return text;
 }
 
-std::string keyListText()
+std::vector<std::array<std::string, 2>> keyListRows()
 {
-    std::string text;
-    for (const CommandRow& row : Table) {
-        if (row.keys.empty())
-            continue;
-        text += keysText(row.command) + "\t";
-        text += row.caption;
-        text += "\n";
-    }
-    return text;
+    std::vector<std::array<std::string, 2>> rows{{"Key", "What it does"}};
+    for (const CommandRow& row : Table)
+        if (!row.keys.empty())
+            rows.push_back({keysText(row.command), std::string(row.caption)});
+    return rows;
 }
 
 void ShowCommandMenu(Editor& editor)
@@ -397,6 +393,6 @@ void ShowCommandMenu(Editor& editor)
         runCommand(editor, commands[*chosen]);
 }
 
-void ShowKeys(Editor& editor) { editor.services.showInformation(KeyListTitle, keyListText()); }
+void ShowKeys(Editor& editor) { editor.services.showTable(KeyListTitle, keyListRows()); }
 
 } // namespace vrex

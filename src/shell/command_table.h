@@ -7,10 +7,12 @@
 
 #include "shell/command_runner.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vrex {
 
@@ -97,8 +99,9 @@ bool runCommand(Editor& editor, Command command, Body&& body)
 
 // A command's keys as people read them ("Ctrl+Shift+Z or Ctrl+Y").
 std::string keysText(Command command);
-// One line per key of the main window: its keys, then what it does.
-std::string keyListText();
+// F1's table: the headings, then one row per command with keys: its keys,
+// and what it does.
+std::vector<std::array<std::string, 2>> keyListRows();
 
 void ShowCommandMenu(Editor& editor);
 void ShowKeys(Editor& editor); // F1

@@ -6,6 +6,7 @@
 #include "export/section_file.h"
 #include "shell/command_buttons.h"
 #include "shell/command_table.h"
+#include "shell/dialog_folders.h"
 #include "shell/frame_commands.h"
 #include "shell/redraw.h"
 #include "shell/section_documents.h"
@@ -40,8 +41,17 @@ std::optional<std::string> writeExportReporting(Editor& editor)
         messages.failureShown = c.UserMustSee;
         return std::nullopt;
     };
-    if (const std::optional<ExportFailure> failure = WriteCadExportFile(editor.store, editor.services))
+    if (const std::optional<ExportFailure> failure = WriteCadExportFile(editor.store, editor.services)) {
+        // The system's words for a missing folder (My Documents in a profile
+        // that stands) do not say what to do.
+        const bool windows = editor.services.windowsPaths;
+        const std::string folder = folderOfPath(failure->path, windows);
+        const std::string above = parentOf(folder, windows);
+        if (!folder.empty() && !editor.services.folderExists(folder) && !above.empty() &&
+            editor.services.folderExists(above))
+            return refuse(failure->path, missingFolderAdvice(folder, editor.services.windowsPaths, false));
         return refuse(failure->path, failure->reason);
+    }
     const std::string path = cadExportPath(editor.services);
     // A failure still shown is no longer true.
     if (!messages.failureShown.empty() && c.UserMustSee == messages.failureShown)
@@ -138,12 +148,13 @@ void OpenPressed(Editor& editor)
 {
     if (!mayReplaceSection(editor))
         return;
-    const Services& s = editor.services;
-    const std::string folder = editor.document.path.empty() ? folderOfPath(cadExportPath(s), s.windowsPaths)
-                                                            : folderOfPath(editor.document.path, s.windowsPaths);
-    const std::optional<std::string> path = s.chooseFileToOpen(FileQuestion{OpenDialogTitle, folder, OpenDialogFilter});
-    if (path)
-        OpenDrawingFile(editor, *path);
+    const std::string folder = dialogFolder(editor, DrawingFiles);
+    const std::optional<std::string> path =
+        editor.services.chooseFileToOpen(FileQuestion{OpenDialogTitle, folder, OpenDialogFilter});
+    if (!path)
+        return;
+    noteFolderChosen(editor, DrawingFiles, *path);
+    OpenDrawingFile(editor, *path);
 }
 
 } // namespace vrex

@@ -4,6 +4,7 @@
 #include "export/feet_export.h"
 #include "export/feet_formats.h"
 #include "export/section_file.h"
+#include "shell/dialog_folders.h"
 #include "shell/drawing_files.h"
 #include "state/editor.h"
 #include "state/file_paths.h"
@@ -47,11 +48,12 @@ bool exportFeetTo(Editor& editor, const std::string& path)
 void ExportFeetPressed(Editor& editor)
 {
     const Services& s = editor.services;
-    std::string folder = s.documentsFolder().value_or(folderOfPath(cadExportPath(s), s.windowsPaths));
+    const std::string folder = dialogFolder(editor, FeetFiles);
     const std::optional<std::string> path =
         s.chooseFileToSave(FileQuestion{ExportFeetDialogTitle, folder, feetDialogFilter()});
     if (!path)
         return;
+    noteFolderChosen(editor, FeetFiles, *path);
     std::string chosen = *path;
     if (!feetFormatEndingIn(chosen))
         chosen += feetFormats().front().ending;

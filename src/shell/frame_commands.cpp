@@ -9,7 +9,9 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
 namespace vrex {
 
@@ -23,10 +25,40 @@ constexpr const char* ClickPrompts[] = {
 };
 
 constexpr const char* NotSet = "Could not set the section's feet: ";
+constexpr const char* NotFeet = "not a number of feet";
 
 // The reference crosses in red, apart from the black and silver lines.
 constexpr Long ReferenceColor = 0x000000FF;
 constexpr Integer ReferenceHalf = 6;
+
+Frame withEdges(Frame frame, const std::array<double, 4>& feet)
+{
+    frame.left = feet[0];
+    frame.right = feet[1];
+    frame.top = feet[2];
+    frame.bottom = feet[3];
+    return frame;
+}
+
+// Why the edges typed in the dialog cannot be set, beside the field to mend.
+std::optional<FieldRefusal> edgesRefusal(const Editor& editor, const std::vector<std::string>& texts)
+{
+    std::array<double, 4> feet{};
+    for (std::size_t i = 0; i < feet.size(); ++i) {
+        const std::optional<double> value =
+            i < texts.size() ? typedFeet(texts[i], editor.services.decimalSign) : std::nullopt;
+        if (!value)
+            return FieldRefusal{i, NotFeet};
+        feet[i] = *value;
+    }
+    std::optional<std::string> fault = frameFault(withEdges(editor.section.frame, feet));
+    if (!fault)
+        return std::nullopt;
+    for (std::size_t i = 0; i < feet.size(); ++i)
+        if (std::abs(feet[i]) > LargestFeet)
+            return FieldRefusal{i, *std::move(fault)};
+    return FieldRefusal{feet[0] == feet[1] ? 1U : 3U, *std::move(fault)};
+}
 
 void beginFrameClicks(Editor& editor)
 {
@@ -87,20 +119,15 @@ bool setFrameFromEdgeTexts(Editor& editor, const std::array<std::string, 4>& tex
     static constexpr const char* Edges[] = {"left", "right", "top", "bottom"};
     std::array<double, 4> feet{};
     for (std::size_t i = 0; i < 4; ++i) {
-        const std::optional<double> value = typedFeet(texts[i]);
+        const std::optional<double> value = typedFeet(texts[i], editor.services.decimalSign);
         if (!value) {
             editor.controls.UserMustSee =
-                std::string(NotSet) + "the " + Edges[i] + " edge's \"" + texts[i] + "\" is not a number of feet";
+                std::string(NotSet) + "the " + Edges[i] + " edge's \"" + texts[i] + "\" is " + NotFeet;
             return false;
         }
         feet[i] = *value;
     }
-    Frame frame = editor.section.frame;
-    frame.left = feet[0];
-    frame.right = feet[1];
-    frame.top = feet[2];
-    frame.bottom = feet[3];
-    if (!applyFrame(editor, frame))
+    if (!applyFrame(editor, withEdges(editor.section.frame, feet)))
         return false;
     editor.section.references.clear();
     return true;
@@ -122,14 +149,22 @@ bool setFrameFromReferences(Editor& editor, const std::array<ReferencePoint, 4>&
 void SetFramePressed(Editor& editor)
 {
     const Frame& f = editor.section.frame;
+    const std::string& sign = editor.services.decimalSign;
     const std::optional<FormAnswer> answer = editor.services.askForm(FormQuestion{
         FrameDialogTitle,
         "Type the feet at the canvas's four edges, or pick two points on each axis of the picture and type "
         "their feet.",
         {"Left edge, lateral distance (ft)", "Right edge, lateral distance (ft)", "Top edge, elevation (ft)",
          "Bottom edge, elevation (ft)"},
-        {feetText(f.left), feetText(f.right), feetText(f.top), feetText(f.bottom)},
-        {"Set the &edges", "&Pick four points..."}});
+        {withDecimalSign(feetText(f.left), sign), withDecimalSign(feetText(f.right), sign),
+         withDecimalSign(feetText(f.top), sign), withDecimalSign(feetText(f.bottom), sign)},
+        {"Set the &edges", "&Pick four points..."},
+        [&editor](const FormAnswer& typed) -> std::optional<FieldRefusal> {
+            if (typed.choice == 1) // the points are picked: the edges typed are not taken
+                return std::nullopt;
+            return edgesRefusal(editor, typed.texts);
+        },
+        {}});
     if (!answer)
         return;
     if (answer->choice == 1) {
@@ -147,23 +182,34 @@ void frameClick(Editor& editor, double x, double y)
     FrameClicks& clicks = editor.frameClicks;
     const bool lateral = clicks.count < 2;
     const Frame& f = editor.section.frame;
-    const std::optional<FormAnswer> answer = editor.services.askForm(
-        FormQuestion{FrameDialogTitle,
-                     lateral ? "The lateral distance at the point clicked" : "The elevation at the point clicked",
-                     {lateral ? "Lateral distance (ft)" : "Elevation (ft)"},
-                     {feetText(lateral ? lateralFeet(f, x) : elevationFeet(f, y))},
-                     {"OK"}});
+    const std::string& sign = editor.services.decimalSign;
+    const int at = clicks.count;
+    const std::optional<FormAnswer> answer = editor.services.askForm(FormQuestion{
+        FrameDialogTitle,
+        lateral ? "The lateral distance at the point clicked" : "The elevation at the point clicked",
+        {lateral ? "Lateral distance (ft)" : "Elevation (ft)"},
+        {withDecimalSign(feetText(lateral ? lateralFeet(f, x) : elevationFeet(f, y)), sign)},
+        {"OK"},
+        [&](const FormAnswer& typed) -> std::optional<FieldRefusal> {
+            const std::optional<double> feet = typed.texts.empty() ? std::nullopt : typedFeet(typed.texts[0], sign);
+            if (!feet)
+                return FieldRefusal{0, NotFeet};
+            if ((at == 1 || at == 3) && *feet == clicks.points[static_cast<std::size_t>(at - 1)].feet)
+                return FieldRefusal{0, std::string("the first point has the same ") +
+                                           (lateral ? "distance" : "elevation")};
+            return std::nullopt;
+        },
+        {}});
     // The dialog took the release; the next press must not wait for one.
     editor.mouse.MouseState = MouseMoving;
     if (!answer || answer->texts.empty())
         return;
-    const std::optional<double> feet = typedFeet(answer->texts.front());
+    const std::optional<double> feet = typedFeet(answer->texts.front(), sign);
     if (!feet) {
         editor.controls.UserMustSee =
             "\"" + answer->texts.front() + "\" is not a number of feet; " + ClickPrompts[clicks.count];
         return;
     }
-    const int at = clicks.count;
     if (at == 1 || at == 3) {
         const ReferencePoint& first = clicks.points[static_cast<std::size_t>(at - 1)];
         const double span = lateral ? x - first.x : y - first.y;

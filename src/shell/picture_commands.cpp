@@ -2,6 +2,7 @@
 
 #include "export/cad_export.h"
 #include "plotting/canvas.h"
+#include "shell/dialog_folders.h"
 #include "shell/redraw.h"
 #include "state/editor.h"
 #include "state/file_paths.h"
@@ -57,12 +58,14 @@ bool OpenPicture(Editor& editor, const std::string& path)
 void OpenPicturePressed(Editor& editor)
 {
     const Services& s = editor.services;
-    std::string folder = folderOfPath(cadExportPath(s), s.windowsPaths);
-    if (editor.section.picture)
-        folder = folderOfPath(editor.section.picture->path, s.windowsPaths);
-    if (const std::optional<std::string> path =
-            s.chooseFileToOpen(FileQuestion{PictureDialogTitle, folder, PictureDialogFilter}))
-        OpenPicture(editor, *path);
+    const std::string folder = editor.section.picture ? folderOfPath(editor.section.picture->path, s.windowsPaths)
+                                                      : dialogFolder(editor, PictureFiles);
+    const std::optional<std::string> path =
+        s.chooseFileToOpen(FileQuestion{PictureDialogTitle, folder, PictureDialogFilter});
+    if (!path)
+        return;
+    noteFolderChosen(editor, PictureFiles, *path);
+    OpenPicture(editor, *path);
 }
 
 void StepWash(Editor& editor)
@@ -81,7 +84,7 @@ void RemovePicture(Editor& editor)
 {
     if (!editor.section.picture)
         return;
-    editor.section = Section{std::nullopt, editor.section.wash, editor.section.frame};
+    editor.section = Section{std::nullopt, editor.section.wash, editor.section.frame, editor.section.references};
     editor.controls.ConcludingInfo = "Removed the picture";
     RedrawAfterClick(editor);
 }

@@ -124,12 +124,31 @@ void TypePositionPressed(Editor& editor)
     Vertex start = editor.mouse.OnCanvas;
     if (editor.modes.DraggingPoint && namesVertex(editor.store, editor.pointEdit.DragLine, editor.pointEdit.DragPoint))
         start = GetVertex(editor.store, editor.pointEdit.DragLine, editor.pointEdit.DragPoint);
-    const std::optional<FormAnswer> answer = editor.services.askForm(
-        FormQuestion{TypePositionTitle,
-                     "The vertex goes to the canvas pixel nearest the feet typed.",
-                     {"Lateral distance (ft)", "Elevation (ft)"},
-                     {lateralFeetText(f, lateralFeet(f, start.X)), elevationFeetText(f, elevationFeet(f, start.Y))},
-                     {"OK"}});
+    const std::string& sign = editor.services.decimalSign;
+    const std::optional<FormAnswer> answer = editor.services.askForm(FormQuestion{
+        TypePositionTitle,
+        "The vertex goes to the canvas pixel nearest the feet typed.",
+        {"Lateral distance (ft)", "Elevation (ft)"},
+        {withDecimalSign(lateralFeetText(f, lateralFeet(f, start.X)), sign),
+         withDecimalSign(elevationFeetText(f, elevationFeet(f, start.Y)), sign)},
+        {"OK"},
+        [&](const FormAnswer& typed) -> std::optional<FieldRefusal> {
+            for (std::size_t i = 0; i < 2; ++i) {
+                const std::optional<double> feet =
+                    i < typed.texts.size() ? typedFeet(typed.texts[i], sign) : std::nullopt;
+                if (!feet)
+                    return FieldRefusal{i, "not a number of feet"};
+                const double pixel = i == 0 ? lateralPixel(f, *feet) : elevationPixel(f, *feet);
+                if (!(pixel >= 0 && pixel <= (i == 0 ? f.width : f.height)))
+                    return FieldRefusal{i, "outside the canvas, which runs from " +
+                                               (i == 0 ? withDecimalSign(lateralFeetText(f, f.left), sign) + " to " +
+                                                             withDecimalSign(lateralFeetLabel(f, f.right), sign)
+                                                       : withDecimalSign(elevationFeetText(f, f.top), sign) + " to " +
+                                                             withDecimalSign(elevationFeetLabel(f, f.bottom), sign))};
+            }
+            return std::nullopt;
+        },
+        {}});
     // The dialog may have taken a release; the next press must not wait for one.
     editor.mouse.MouseState = MouseMoving;
     if (!answer || answer->texts.size() < 2)
@@ -140,8 +159,9 @@ void TypePositionPressed(Editor& editor)
 bool placeAtTypedFeet(Editor& editor, const std::string& lateral, const std::string& elevation)
 {
     ControlState& c = editor.controls;
-    const std::optional<double> x = typedFeet(lateral);
-    const std::optional<double> y = typedFeet(elevation);
+    const std::string& sign = editor.services.decimalSign;
+    const std::optional<double> x = typedFeet(lateral, sign);
+    const std::optional<double> y = typedFeet(elevation, sign);
     if (!x || !y) {
         c.UserMustSee = "Could not place the vertex: \"" + (x ? elevation : lateral) + "\" is not a number of feet";
         return false;
@@ -151,10 +171,13 @@ bool placeAtTypedFeet(Editor& editor, const std::string& lateral, const std::str
     const double py = elevationPixel(f, *y);
     // The edges themselves are inside: their feet stand for the last pixel.
     if (!(px >= 0 && px <= f.width && py >= 0 && py <= f.height)) {
-        c.UserMustSee = "Could not place the vertex at lateral " + withFeetUnit(shortestText(*x)) + ", elevation " +
-                        withFeetUnit(shortestText(*y)) + ": outside the canvas, which runs from lateral " +
-                        lateralFeetText(f, f.left) + " to " + lateralFeetLabel(f, f.right) + " and from elevation " +
-                        elevationFeetText(f, f.top) + " to " + elevationFeetLabel(f, f.bottom);
+        c.UserMustSee =
+            "Could not place the vertex at lateral " + withFeetUnit(withDecimalSign(shortestText(*x), sign)) +
+            ", elevation " + withFeetUnit(withDecimalSign(shortestText(*y), sign)) +
+            ": outside the canvas, which runs from lateral " + withDecimalSign(lateralFeetText(f, f.left), sign) +
+            " to " + withDecimalSign(lateralFeetLabel(f, f.right), sign) + " and from elevation " +
+            withDecimalSign(elevationFeetText(f, f.top), sign) + " to " +
+            withDecimalSign(elevationFeetLabel(f, f.bottom), sign);
         return false;
     }
     const Vertex at = insideCanvas(editor, std::lround(px), std::lround(py));

@@ -1,6 +1,7 @@
 #include "shell/section_documents.h"
 
 #include "export/cad_export.h"
+#include "shell/dialog_folders.h"
 #include "shell/drawing_files.h"
 #include "shell/section_files.h"
 #include "shell/written_state.h"
@@ -14,19 +15,6 @@ namespace vrex {
 
 namespace {
 
-// With its separator at the end, so that a dialog never takes the folder's
-// own name for the file's when the folder does not exist yet.
-std::string folderForDialog(const Editor& editor)
-{
-    const Services& s = editor.services;
-    if (!editor.document.path.empty())
-        return folderOfPath(editor.document.path, s.windowsPaths);
-    std::string folder = s.documentsFolder().value_or(folderOfPath(cadExportPath(s), s.windowsPaths));
-    if (!folder.empty() && !folder.ends_with('/') && !(s.windowsPaths && folder.ends_with('\\')))
-        folder += s.windowsPaths ? '\\' : '/';
-    return folder;
-}
-
 // Another copy or program wrote the file since this one opened or saved it.
 bool changedOnDisk(const Editor& editor, const std::string& path)
 {
@@ -36,14 +24,12 @@ bool changedOnDisk(const Editor& editor, const std::string& path)
 
 bool askToSaveOver(Editor& editor, const std::string& path)
 {
-    const std::optional<FormAnswer> answer = editor.services.askForm(FormQuestion{
-        SaveDialogTitle,
-        path + " changed on disk since it was opened or saved here (another copy of the program or another program "
-               "wrote it). Saving replaces what is there now.",
-        {},
-        {},
-        {"Save over it"},
-        {}});
+    FormQuestion question;
+    question.title = SaveDialogTitle;
+    question.prompt = path + " changed on disk since it was opened or saved here (another copy of the program or "
+                             "another program wrote it). Saving replaces what is there now.";
+    question.choices = {"Save over it"};
+    const std::optional<FormAnswer> answer = editor.services.askForm(question);
     return answer.has_value();
 }
 
@@ -83,10 +69,12 @@ bool saveSectionTo(Editor& editor, const std::string& path)
 
 void SaveAsPressed(Editor& editor)
 {
-    const std::optional<std::string> path =
-        editor.services.chooseFileToSave(FileQuestion{SaveDialogTitle, folderForDialog(editor), DocumentDialogFilter});
-    if (path)
-        saveSectionTo(editor, *path);
+    const std::optional<std::string> path = editor.services.chooseFileToSave(
+        FileQuestion{SaveDialogTitle, dialogFolder(editor, DrawingFiles), DocumentDialogFilter});
+    if (!path)
+        return;
+    noteFolderChosen(editor, DrawingFiles, *path);
+    saveSectionTo(editor, *path);
 }
 
 void SavePressed(Editor& editor)
@@ -104,8 +92,11 @@ bool mayReplaceSection(Editor& editor)
     const std::string name = editor.document.path.empty()
                                  ? "The new section"
                                  : fileNameOf(editor.document.path, editor.services.windowsPaths);
-    const std::optional<FormAnswer> answer = editor.services.askForm(FormQuestion{
-        SaveDialogTitle, name + " has changes not saved. Save them first?", {}, {}, {"Save", "Don't save"}, {}});
+    FormQuestion question;
+    question.title = SaveDialogTitle;
+    question.prompt = name + " has changes not saved. Save them first?";
+    question.choices = {"Save", "Don't save"};
+    const std::optional<FormAnswer> answer = editor.services.askForm(question);
     if (!answer) {
         editor.controls.ConcludingInfo = "The section is as it was: its changes are not saved yet";
         return false;
@@ -185,13 +176,14 @@ void NameLinePressed(Editor& editor)
     for (const LineKind kind : lineKinds())
         kinds.emplace_back(lineKindWord(kind));
     const std::string kindNow = label.kind == LineKind::None ? kinds.front() : std::string(lineKindWord(label.kind));
-    const std::optional<FormAnswer> answer = editor.services.askForm(
-        FormQuestion{NameLineTitle,
-                     "Line " + std::to_string(line) + ": its name (any text) and what it is in the section.",
-                     {"Name", "Kind"},
-                     {label.name, kindNow},
-                     {"Name it"},
-                     {{}, kinds}});
+    FormQuestion question;
+    question.title = NameLineTitle;
+    question.prompt = "Line " + std::to_string(line) + ": its name (any text) and what it is in the section.";
+    question.labels = {"Name", "Kind"};
+    question.texts = {label.name, kindNow};
+    question.choices = {"Name it"};
+    question.options = {{}, kinds};
+    const std::optional<FormAnswer> answer = editor.services.askForm(question);
     if (!answer || answer->texts.size() < 2)
         return;
     nameChosenLine(editor, answer->texts[0], answer->texts[1] == kinds.front() ? std::string() : answer->texts[1]);

@@ -97,8 +97,14 @@ std::variant<Frame, std::string> frameFromReferences(const Frame& canvas, const 
     return frame;
 }
 
-std::optional<double> typedFeet(std::string_view text)
+std::optional<double> typedFeet(std::string_view text, std::string_view decimalSign)
 {
+    std::string withPoint;
+    if (!decimalSign.empty() && decimalSign != "." && text.find(decimalSign) != std::string_view::npos) {
+        withPoint = std::string(text);
+        withPoint.replace(withPoint.find(decimalSign), decimalSign.size(), ".");
+        text = withPoint;
+    }
     std::string_view t = trimmed(text);
     if (endsWithNoCase(t, trimmed(FeetUnit)))
         t = trimmed(t.substr(0, t.size() - trimmed(FeetUnit).size()));
@@ -125,6 +131,13 @@ std::string feetText(double feet)
     if (s == "-0")
         s = "0";
     return s;
+}
+
+std::string withDecimalSign(std::string number, std::string_view decimalSign)
+{
+    if (const std::size_t point = number.find('.'); point != std::string::npos && !decimalSign.empty())
+        number.replace(point, 1, decimalSign);
+    return number;
 }
 
 std::string shortestText(double value)

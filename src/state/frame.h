@@ -55,9 +55,12 @@ struct ReferencePoint {
 // cannot give one.
 std::variant<Frame, std::string> frameFromReferences(const Frame& canvas, const std::array<ReferencePoint, 4>& points);
 
-// The text of a number of feet typed by the user, "." as the decimal sign; the
+// The text of a number of feet typed by the user, "." as the decimal sign or
+// the user's own (decimalSign: "," in much of Europe), no digit grouping; the
 // unit after it is allowed, in any case.
-std::optional<double> typedFeet(std::string_view text);
+std::optional<double> typedFeet(std::string_view text, std::string_view decimalSign = ".");
+// number, written with "." as the decimal sign, with decimalSign in its place.
+std::string withDecimalSign(std::string number, std::string_view decimalSign);
 
 // A number of feet as the feet files and the dialogs spell it: at most six
 // decimals, no trailing zeros, no exponent, "." as the decimal sign, never "-0".

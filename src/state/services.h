@@ -3,6 +3,7 @@
 
 #include "state/journal_state.h"
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -20,23 +21,35 @@ struct FileQuestion {
     std::string filter;
 };
 
+// The button chosen (an index into choices) and the texts as they stand.
+struct FormAnswer {
+    std::size_t choice = 0;
+    std::vector<std::string> texts;
+};
+
+// Why the text of one field cannot be taken: its index, and the reason shown
+// beside it.
+struct FieldRefusal {
+    std::size_t field = 0;
+    std::string reason;
+};
+
 // A small form the user fills in: one text field per label, filled in
-// beforehand, and the buttons that accept it; Cancel is always there.
+// beforehand, and the buttons that accept it; Cancel is always there. An
+// answer that check refuses keeps the form open, every text as typed, the
+// reason beside the field.
 struct FormQuestion {
     std::string title;
     std::string prompt;
     std::vector<std::string> labels;
     std::vector<std::string> texts;
     std::vector<std::string> choices;
+    std::function<std::optional<FieldRefusal>(const FormAnswer&)> check = [](const FormAnswer&) {
+        return std::optional<FieldRefusal>{};
+    };
     // For a field that takes one of a list: its items (the field's text the
     // one chosen); empty for free text.
     std::vector<std::vector<std::string>> options;
-};
-
-// The button chosen (an index into choices) and the texts as they stand.
-struct FormAnswer {
-    std::size_t choice = 0;
-    std::vector<std::string> texts;
 };
 
 struct Services {
@@ -46,8 +59,20 @@ struct Services {
     std::function<std::optional<std::string>(const std::string&)> environment = [](const std::string&) {
         return std::optional<std::string>{};
     };
+    // The decimal sign of the user's number format; numbers typed are read
+    // with it as well as with ".", and numbers shown in a form are written with it.
+    std::string decimalSign = ".";
     // The user's documents folder as the desktop names it, nothing when unknown.
     std::function<std::optional<std::string>()> documentsFolder = [] { return std::optional<std::string>{}; };
+    // Whether a folder stands at path.
+    std::function<bool(const std::string& path)> folderExists = [](const std::string&) { return true; };
+    // The folder last chosen in a file dialog for a kind of file ("drawing",
+    // "picture", "feet"), kept between runs; nothing when none was.
+    std::function<std::optional<std::string>(const std::string& kind)> rememberedFolder = [](const std::string&) {
+        return std::optional<std::string>{};
+    };
+    std::function<void(const std::string& kind, const std::string& folder)> rememberFolder = [](const std::string&,
+                                                                                                const std::string&) {};
     // Writes one file whole: the new content replaces the old, or nothing
     // changes. Returns the reason on failure, nothing on success.
     std::function<std::optional<std::string>(const std::string& path, const std::string& content)> writeWholeFile =
@@ -85,6 +110,10 @@ struct Services {
     // Shows a text for the user to read, in a window of its own.
     std::function<void(const std::string& title, const std::string& text)> showInformation = [](const std::string&,
                                                                                                 const std::string&) {};
+    // Shows a table of two columns for the user to read, in a window of its
+    // own: the columns' headings, then the rows.
+    std::function<void(const std::string& title, const std::vector<std::array<std::string, 2>>& rows)> showTable =
+        [](const std::string&, const std::vector<std::array<std::string, 2>>&) {};
     // Puts plain text on the clipboard.
     std::function<void(const std::string& text)> copyText = [](const std::string&) {};
     // Shows one top-level window by name, modeless.

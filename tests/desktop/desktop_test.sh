@@ -18,7 +18,9 @@
 # another runs. At 1920 x 1080: the windows open at their designed
 # places; Ctrl+Shift+W on the main window and on the cross-section panel writes the
 # drawn line and the program goes on; started with that file, the program
-# writes it back unchanged. Under a dark GTK theme at 1366 x 768: the same line is drawn and
+# writes it back unchanged. At 1366 x 768 with a task bar and a scale of 125%:
+# every window fits the work area, the main window smaller than at 125% and
+# larger than designed. Under a dark GTK theme at 1366 x 768: the same line is drawn and
 # written through real clicks, and the Qt tests' contrast checks pass on the
 # desktop's own dark palette.
 set -uo pipefail
@@ -321,6 +323,27 @@ check_on_screen 1920 1080
 check_designed_places
 second_copy_steps_aside
 write_and_go_on
+stop_desktop
+
+# --- A laptop at 125%, with a task bar ---------------------------------------
+# The windows at 125% would not fit 1366 x 728: the program takes the largest
+# scale at which they do, above the designed size and below 125%.
+start_desktop 1366x768
+xmessage -geometry 1366x40+0+728 "task bar" >"$work/task-bar.log" 2>&1 &
+pids+=($!)
+within 10 eval 'xdotool search --onlyvisible --class "^Xmessage\$" >/dev/null' || fail "the task bar did not appear"
+bar=$(xdotool search --onlyvisible --class '^Xmessage$' | head -n 1)
+xprop -id "$bar" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL "0,0,0,40,0,0,0,0,0,0,0,1365"
+within 10 eval "xprop -root _NET_WORKAREA | grep -q '= 0, 0, 1366, 728'" || fail "the work area did not leave out the task bar"
+QT_SCALE_FACTOR=1.25 start_editor
+check_on_screen 1366 728
+read -r _ _ w h < <(client_geometry "$(window_id "Vrex graphics")")
+{ [ "$w" -gt 962 ] && [ "$h" -gt 606 ] && [ "$w" -lt 1202 ] && [ "$h" -lt 757 ]; } ||
+  fail "at 125% on 1366 x 728 the main window is ${w}x$h, not between its designed 962x606 and 125% of it"
+wmctrl -i -a "$(window_id "Vrex graphics")"
+sleep 0.3
+keys ctrl+q
+within 10 eval '! kill -0 "$editor_pid" 2>/dev/null' || fail "Ctrl+Q did not end the program"
 stop_desktop
 
 # --- A dark desktop theme ---------------------------------------------------

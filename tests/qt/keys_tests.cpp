@@ -12,15 +12,21 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
 
 namespace vrex::qt {
 namespace {
@@ -166,6 +172,35 @@ TEST_F(Keys, ShiftF1ShowsAboutWithTheVersionAndLeavesTheDrawingAlone)
     QApplication::processEvents();
 }
 
+// F1 lists every key in a table of two columns, read from the command table,
+// beside the drawing.
+TEST_F(Keys, F1ListsTheKeysInTwoColumnsKeyAndWhatItDoes)
+{
+    type(QKeySequence("F1"));
+    auto* window = main->findChild<QDialog*>("TableWindow");
+    ASSERT_NE(window, nullptr) << "F1 opened no list";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    auto* table = window->findChild<QTableWidget*>();
+    ASSERT_NE(table, nullptr);
+    const std::vector<std::array<std::string, 2>> rows = keyListRows();
+    ASSERT_EQ(table->columnCount(), 2);
+    ASSERT_EQ(table->rowCount(), int(rows.size()) - 1);
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Key");
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "What it does");
+    for (int r = 0; r < table->rowCount(); ++r) {
+        EXPECT_EQ(table->item(r, 0)->text().toStdString(), rows[std::size_t(r) + 1][0]);
+        EXPECT_EQ(table->item(r, 1)->text().toStdString(), rows[std::size_t(r) + 1][1]);
+    }
+    // Each key whole in its column: no key's text is cut.
+    const QFontMetrics metrics(table->font());
+    for (int r = 0; r < table->rowCount(); ++r)
+        EXPECT_LE(metrics.horizontalAdvance(table->item(r, 0)->text()), table->columnWidth(0))
+            << table->item(r, 0)->text().toStdString();
+    window->close();
+    QApplication::processEvents();
+}
+
 // Ctrl+Q ends the program as END does, from the main window and from the
 // cross-section panel that says so when asked to close.
 TEST_F(Keys, CtrlQEndsFromEitherWindowThatHoldsAWayOut)
@@ -232,6 +267,51 @@ TEST(KeysWithDialogs, PAsksAPositionInFeetWhileALineIsAdded)
     ASSERT_EQ(editor.store.CadLines[1].PointCount, 1);
     const CadPoint& placed = editor.store.CadPoints[editor.store.CadLines[1].PointIds[1]];
     EXPECT_EQ(std::pair(int{placed.X}, int{placed.Y}), std::pair(300, 200));
+}
+
+// With a decimal comma, the feet dialog shows its numbers with it and reads
+// it as well as the point; a value it cannot take keeps the dialog open, every
+// value as typed, the reason beside that field.
+TEST(KeysWithDialogs, TheFeetDialogReadsADecimalCommaAndKeepsEveryValueItRefuses)
+{
+    Services services;
+    services.askForm = &askForm;
+    services.decimalSign = ",";
+    support::StartedFront started(std::move(services));
+    Front* front = started.front.get();
+    QStringList shown;
+    QStringList kept;
+    QString reason;
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
+        ASSERT_EQ(fields.size(), 4);
+        for (QLineEdit* field : fields)
+            shown << field->text();
+        const QStringList typed{"-99,5", "10.25", "abc", "-20"};
+        for (int i = 0; i < 4; ++i)
+            fields[i]->setText(typed[i]);
+        QTest::keyClick(dialog, Qt::Key_Return);
+        stayedOpen = dialog->isVisible();
+        for (QLineEdit* field : fields)
+            kept << field->text();
+        if (auto* beside = dialog->findChild<QLabel*>("refusal2"); beside && beside->isVisible())
+            reason = beside->text();
+        EXPECT_EQ(fields[2]->selectedText(), "abc") << "the field refused is not the one offered to mend";
+        fields[2]->setText("5,5");
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    QTest::keySequence(front->window("CAD8frm"), QKeySequence("Ctrl+K"));
+    QApplication::processEvents();
+    EXPECT_EQ(shown, (QStringList{"3448,344", "6420,553", "25,398", "49,362"}));
+    EXPECT_TRUE(stayedOpen) << "a value refused closed the dialog";
+    EXPECT_EQ(kept, (QStringList{"-99,5", "10.25", "abc", "-20"}));
+    EXPECT_EQ(reason, "not a number of feet");
+    const Frame& frame = front->editor().section.frame;
+    EXPECT_EQ(std::vector<double>({frame.left, frame.right, frame.top, frame.bottom}),
+              std::vector<double>({-99.5, 10.25, 5.5, -20}));
 }
 
 TEST_F(Keys, EveryKeyAButtonsToolTipNamesClicksThatButton)

@@ -2,6 +2,7 @@
 #include "qt/platform_services.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
             qputenv("QT_SCALE_FACTOR", argv[i] + std::strlen(ScaleOption));
     vrex::qt::prepareOffscreenFonts();
     QApplication app(argc, argv);
+    // The folders the dialogs remember go to a test folder, not the user's settings.
+    QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <set>
 #include <string>
@@ -73,16 +74,27 @@ TEST(CommandTable, EveryCommandHasOneRowWithItsWordsKeysAndFunction)
 // chosen; F1's list names every key of the main window with what it does.
 TEST(CommandTable, TheMenuAndTheKeyListAreReadFromIt)
 {
-    const std::string list = keyListText();
-    for (const CommandRow& row : commandTable())
+    // Two columns, headed; a row per command with keys, in the table's order.
+    const std::vector<std::array<std::string, 2>> list = keyListRows();
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.front(), (std::array<std::string, 2>{"Key", "What it does"}));
+    std::size_t at = 1;
+    for (const CommandRow& row : commandTable()) {
+        if (row.keys.empty())
+            continue;
+        ASSERT_LT(at, list.size()) << row.caption;
+        EXPECT_EQ(list[at][0], keysText(row.command));
+        EXPECT_EQ(list[at][1], row.caption);
         for (std::string_view key : row.keys)
-            EXPECT_NE(list.find(key == "Del" ? "Delete" : std::string(key)), std::string::npos) << key;
-    for (std::size_t at = 0, end = 0; (end = list.find('\n', at)) != std::string::npos; at = end + 1) {
-        const std::string line = list.substr(at, end - at);
-        EXPECT_LT(line.find('\t') + 1, line.size()) << line;
+            EXPECT_NE(list[at][0].find(key == "Del" ? "Delete" : std::string(key)), std::string::npos) << key;
+        ++at;
     }
-    EXPECT_NE(list.find("Shift+Left\tMove the picked-up vertex 10 pixels left\n"), std::string::npos) << list;
-    EXPECT_NE(list.find("2\tthe second command button (Select a line, Yes, ...)\n"), std::string::npos) << list;
+    EXPECT_EQ(at, list.size());
+    const auto hasRow = [&list](const std::string& keys, const std::string& does) {
+        return std::find(list.begin(), list.end(), std::array<std::string, 2>{keys, does}) != list.end();
+    };
+    EXPECT_TRUE(hasRow("Shift+Left", "Move the picked-up vertex 10 pixels left"));
+    EXPECT_TRUE(hasRow("2", "the second command button (Select a line, Yes, ...)"));
 
     support::StartedEditor started;
     Editor& editor = started.editor;

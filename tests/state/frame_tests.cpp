@@ -141,6 +141,37 @@ TEST(TypedFeet, TakesANumberWithAPointAndAnOptionalUnitAndNothingElse)
         EXPECT_EQ(typedFeet(c.text), c.feet) << '"' << c.text << '"';
 }
 
+// A decimal comma, where the user's number format has one, reads as the
+// point does; the point still reads; neither groups digits.
+TEST(TypedFeet, ReadsTheUsersDecimalSignAsWellAsThePoint)
+{
+    const struct {
+        const char* text;
+        const char* sign;
+        std::optional<double> feet;
+    } cases[] = {
+        {"-99,5", ",", -99.5},
+        {"-99.5", ",", -99.5},
+        {" 12,25 ft", ",", 12.25},
+        {",5", ",", 0.5},
+        {"1e3", ",", 1000},
+        {"1,234.5", ",", std::nullopt},
+        {"1.234,5", ",", std::nullopt},
+        {"1,2,3", ",", std::nullopt},
+        {"1,5", ".", std::nullopt},
+        {"3\xd9\xab"
+         "5",
+         "\xd9\xab", 3.5}, // the Arabic decimal sign, two bytes of UTF-8
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(typedFeet(c.text, c.sign), c.feet) << '"' << c.text << "\" with " << c.sign;
+    EXPECT_EQ(withDecimalSign("-99.5", ","), "-99,5");
+    EXPECT_EQ(withDecimalSign("1000", ","), "1000");
+    EXPECT_EQ(withDecimalSign("0.25", "."), "0.25");
+    for (const double feet : {-99.5, 0.123456, 1234567.125})
+        EXPECT_EQ(typedFeet(withDecimalSign(feetText(feet), ","), ","), feet);
+}
+
 TEST(FeetText, SpellsFeetWithAPointAtMostSixDecimalsAndNoExponent)
 {
     const struct {

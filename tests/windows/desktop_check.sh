@@ -9,10 +9,14 @@
 # line; started again, Ctrl+R brings the drawing back from the journal, the
 # second line with the vertex it had, and "Write && End" writes exactly both
 # into My Documents of a profile folder named in Greek, then the program ends.
-# Usage: desktop_check.sh PROGRAM_FOLDER WORK_FOLDER
+# Given a DPI other than 96 (120: Windows' 125%), the check ends after the
+# windows appear: each inside the work area, the main window larger than
+# designed and smaller than at the system's scale, where that would not fit.
+# Usage: desktop_check.sh PROGRAM_FOLDER WORK_FOLDER [DPI]
 set -Eeuo pipefail
 program=$(realpath "$1")
 work=$(realpath -m "$2")
+dpi=${3:-96}
 for tool in wine wineboot wineserver Xvfb openbox xdotool xmessage xprop xwininfo; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run tools/install-deps.sh windows" >&2; exit 1; }
 done
@@ -84,6 +88,12 @@ wineboot -i >/dev/null 2>&1 || fail "wineboot could not make $WINEPREFIX"
 # The program is started again right after it ends, while Wine would be
 # shutting the prefix down three seconds after the last program: that
 # shutdown takes the new run's windows with it. A server that stays avoids it.
+# The system's scale, as Windows' display settings set it.
+if [ "$dpi" != 96 ]; then
+  for key in 'HKCU\Control Panel\Desktop' 'HKCC\Software\Fonts'; do
+    wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 || fail "could not set $dpi DPI"
+  done
+fi
 wineserver -w
 wineserver -p
 cp /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
@@ -180,6 +190,18 @@ for title in "${titles[@]}"; do
   within 10 inside_work_area "$window" ||
     fail "window \"$title\" runs outside the work area: $(xwininfo -id "$window" | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
 done
+
+if [ "$dpi" != 96 ]; then
+  find_window main "Vrex graphics" || fail "the main window went away"
+  eval "$(xwininfo -id "$main" | sed -n 's/^ *Width: *\([0-9]*\)/w=\1/p; s/^ *Height: *\([0-9]*\)/h=\1/p')"
+  scaled_w=$((962 * dpi / 96)) scaled_h=$((606 * dpi / 96))
+  { [ "$w" -gt 962 ] && [ "$h" -gt 606 ] && [ "$w" -lt "$scaled_w" ] && [ "$h" -lt "$scaled_h" ]; } ||
+    fail "at $dpi DPI the main window's client area is ${w}x$h, not between its designed 962x606 and ${scaled_w}x$scaled_h"
+  key "$main" alt+F4
+  within 20 bash -c "! kill -0 $runner 2>/dev/null" || fail "Alt+F4 on the main window did not end the program"
+  echo "at $dpi DPI the four windows appeared inside the work area, the main window ${w}x$h"
+  exit 0
+fi
 
 # Positions in the main window's own coordinates, as the form lays it out.
 click() { # WINDOW X Y
