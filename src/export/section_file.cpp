@@ -39,13 +39,12 @@ void writeSectionFields(nlohmann::json& out, const Section& section, const std::
 {
     if (section.picture) {
         std::string path = section.picture->path;
-        if (!folder.empty() && path.starts_with(folder)) {
+        if (!folder.empty() && path.starts_with(folder))
             path.erase(0, folder.size());
-            if (windowsPaths)
-                for (char& c : path)
-                    if (c == '\\')
-                        c = '/'; // one spelling for both systems
-        }
+        if (windowsPaths && !isAbsolute(path, true))
+            for (char& c : path)
+                if (c == '\\')
+                    c = '/'; // a relative path: one spelling for both systems
         out["picture"] = {{"path", path}, {"width", section.picture->width}, {"height", section.picture->height}};
     } else {
         out["picture"] = nullptr;

@@ -135,6 +135,18 @@ TEST(SectionDocument, APictureBesideTheDocumentIsKeptRelativeToIt)
     const auto read = readDocumentJson(text, "/mnt/usb/", false, Canvas);
     ASSERT_TRUE(std::holds_alternative<SectionDocument>(read));
     EXPECT_EQ(std::get<SectionDocument>(read).section.picture->path, "/mnt/usb/scan.png");
+
+    // On Windows a relative path is read with its own separator and written
+    // with "/" again, so that a document saved twice is the same bytes.
+    section.picture = SectionPicture{"C:\\jobs\\pictures\\scan.png", 10, 10};
+    const std::string windows = buildDocumentJson(PolylineStore{}, section, "C:\\jobs\\", true);
+    EXPECT_NE(windows.find("\"path\":\"pictures/scan.png\""), std::string::npos) << windows;
+    const auto again = readDocumentJson(windows, "D:\\copy\\", true, Canvas);
+    ASSERT_TRUE(std::holds_alternative<SectionDocument>(again));
+    EXPECT_EQ(std::get<SectionDocument>(again).section.picture->path, "D:\\copy\\pictures\\scan.png");
+    section.picture->path = "pictures\\scan.png"; // relative to the working folder, as a script gives it
+    EXPECT_NE(buildDocumentJson(PolylineStore{}, section, {}, true).find("\"path\":\"pictures/scan.png\""),
+              std::string::npos);
 }
 
 TEST(SectionDocument, ADamagedOrNewerDocumentIsRefusedSayingWhere)
