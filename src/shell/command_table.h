@@ -35,6 +35,7 @@ enum class Command {
     RemovePicture,
     SetFrame,
     ToggleSnapping,
+    ToggleLargerSection,
     TypePosition,
     BringBack,
     DropLeftover,

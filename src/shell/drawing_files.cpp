@@ -3,6 +3,7 @@
 #include "export/cad_export.h"
 #include "export/cad_import.h"
 #include "export/section_file.h"
+#include "model/drawing_limits.h"
 #include "shell/command_buttons.h"
 #include "shell/frame_commands.h"
 #include "shell/redraw.h"
@@ -30,13 +31,19 @@ std::optional<std::string> writeExportReporting(Editor& editor)
     FileMessages& messages = editor.fileMessages;
     ControlState& c = editor.controls;
     // On failure the program goes on, the drawing intact, with the reason in the prompt line.
-    const auto refuse = [&](const std::string& path, const std::string& reason) {
+    const auto say = [&](const std::string& text) {
         if (messages.failureShown.empty() || c.UserMustSee != messages.failureShown)
             messages.promptBefore = c.UserMustSee;
-        c.UserMustSee = "Could not write " + path + ": " + reason;
+        c.UserMustSee = text;
         messages.failureShown = c.UserMustSee;
         return std::nullopt;
     };
+    const auto refuse = [&](const std::string& path, const std::string& reason) {
+        return say("Could not write " + path + ": " + reason);
+    };
+    // A larger section beyond the designed file: nothing written, nothing ended.
+    if (const std::optional<std::string> fault = exportLimitsFault(editor.store))
+        return say(NotWrittenMessage + *fault + KeepLargerDrawingAdvice);
     if (const std::optional<ExportFailure> failure = WriteCadExportFile(editor.store, editor.services))
         return refuse(failure->path, failure->reason);
     const std::string path = cadExportPath(editor.services);
@@ -59,6 +66,10 @@ void WriteWithoutEnding(Editor& editor)
 
 void ReplaceDrawing(Editor& editor, PolylineStore drawing, std::optional<Section> section)
 {
+    // The limits are the user's setting: a drawing read in keeps those in
+    // force, unless it needs the larger ones it was read with.
+    if (!limitsExcess(drawing, editor.store.limits))
+        drawing.limits = editor.store.limits;
     editor.store = std::move(drawing);
     if (section) {
         editor.section = std::move(*section);

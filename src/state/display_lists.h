@@ -26,9 +26,11 @@ struct PlotMarker {
     Integer DrawWidth = 0; // 0 means 1
 };
 
-inline constexpr int MaxPlotSegments = 102;
+// Every segment of the largest drawing, and the room the designed list left
+// over the designed drawing's for what is drawn over it.
+inline constexpr int MaxPlotSegments = PoolSlots + (102 - MaxPoolPoints);
 // One marker per pool slot, so every vertex keeps its marker.
-inline constexpr int MaxPlotMarkers = MaxPoolPoints;
+inline constexpr int MaxPlotMarkers = PoolSlots;
 
 struct DisplayLists {
     FixedArray<PlotSegment, 1, MaxPlotSegments> PlotSegments;
