@@ -5,6 +5,7 @@
 #include "state/polyline_store.h"
 
 #include <string>
+#include <vector>
 
 namespace vrex {
 
@@ -26,6 +27,14 @@ struct PlotMarker {
     Integer DrawWidth = 0; // 0 means 1
 };
 
+// A line of text over the scene beside the point (X, Y).
+struct PlotLabel {
+    Integer X = 0;
+    Integer Y = 0;
+    std::string Text; // UTF-8
+    Long Color = 0;
+};
+
 // Every segment of the largest drawing, and the room the designed list left
 // over the designed drawing's for what is drawn over it.
 inline constexpr int MaxPlotSegments = PoolSlots + (102 - MaxPoolPoints);
@@ -37,6 +46,8 @@ struct DisplayLists {
     Integer PlotSegmentCount = 0;
     FixedArray<PlotMarker, 1, MaxPlotMarkers> PlotMarkers;
     Integer PlotMarkerCount = 0;
+    // Drawn last; most drawings have none.
+    std::vector<PlotLabel> PlotLabels;
 };
 
 } // namespace vrex
