@@ -16,6 +16,9 @@ RATIOS = [
     ("start with 1000 leftovers / with none", "BM_StartUpLeftovers", "BM_StartUp", 1.3),
     ("scene pass with picture / without", "BM_ScenePassWithPicture", "BM_ScenePassWithoutPicture", 1.3),
     ("open picture / decode alone", "BM_OpenPicture", "BM_DecodeAlone", 1.0),
+    ("click in a 5000-vertex section / in a 55-vertex one", "BM_ClickLargeSection", "BM_ClickSmallSection", 2.0),
+    # Reported, with no target yet.
+    ("save 5000-vertex document / write 55-vertex export file", "BM_SaveLargeDocument", "BM_WriteSmallExportFile", None),
 ]
 
 
@@ -55,7 +58,7 @@ def main():
         else:
             lines.append(f"{label}: n/a")
             missing = True
-    print("targets: " + ", ".join(f"{label} <= {target}" for label, _, _, target in RATIOS))
+    print("targets: " + ", ".join(f"{label} <= {target}" for label, _, _, target in RATIOS if target is not None))
     for line in lines:
         print(line)
     return 1 if missing or errors else 0

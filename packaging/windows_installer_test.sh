@@ -71,8 +71,11 @@ windows_path() { echo "Z:${1//\//\\}"; }
 
 # A drawing under names in Greek, Chinese and with an accent.
 drawing=$(dirname "$0")/../tests/data/worked_example.csv
-records() { grep -a -E '^(LoopingStart|InLine )' "$1" | tr -s ' ' | tr -d '\r'; }
-expected_records=$(records "$drawing")
+# The vertices a file holds, one "X Y" a line: an export file's records, or
+# the lines of a section document (the journal's format).
+vertices_of() { python3 "$(dirname "$0")/../tests/support/vertices_of.py" "$1" || true; }
+expected_vertices=$(vertices_of "$drawing")
+[ -n "$expected_vertices" ] || fail "the test's drawing holds no vertices"
 names=("$(printf '\xce\x93\xce\xb5\xcf\x89\xce\xbb\xce\xbf\xce\xb3\xce\xaf\xce\xb1.csv')"
   "$(printf '\xe5\x9c\xb0\xe8\xb4\xa8\xe5\x89\x96\xe9\x9d\xa2.csv')" "$(printf 'B\xc3\xb6schung.csv')")
 
@@ -160,7 +163,8 @@ round() {
     wineserver -w
     journal=$(find "$prefix/drive_c/users" -path '*/AppData/Local/vrex-graphics/journal-*.csv' -print -quit)
     [ -n "$journal" ] || fail "opening $file through Open with left no drawing: it was not opened"
-    [ "$(records "$journal")" = "$expected_records" ] || fail "opening $file gave another drawing: $(records "$journal")"
+    [ "$(vertices_of "$journal")" = "$expected_vertices" ] ||
+      fail "opening $file gave another drawing: $(vertices_of "$journal")"
     rm -f "${journal%.csv}".*
   done
   wine_run reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f >/dev/null 2>&1 ||

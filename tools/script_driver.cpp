@@ -6,11 +6,13 @@
 #include "qt/platform_services.h"
 #include "shell/command_table.h"
 #include "shell/control_table.h"
+#include "shell/drawing_files.h"
 #include "shell/feet_exports.h"
 #include "shell/frame_commands.h"
 #include "shell/larger_section.h"
 #include "shell/picture_commands.h"
 #include "shell/precise_editing.h"
+#include "shell/section_documents.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -166,6 +168,23 @@ public:
             // As typed in the dialog, so that the program refuses them as it refuses the dialog's.
             give(vrex::Command::TypePosition,
                  [&](vrex::Editor& editor) { vrex::placeAtTypedFeet(editor, words[1], words[2]); });
+        } else if (command == "save") {
+            expectArgs(words, 1, 1);
+            give(vrex::Command::SaveAs, [&](vrex::Editor& editor) { vrex::saveSectionTo(editor, words[1]); });
+        } else if (command == "open") {
+            expectArgs(words, 1, 1);
+            give(vrex::Command::Open, [&](vrex::Editor& editor) { vrex::OpenDrawingFile(editor, words[1]); });
+        } else if (command == "name-line") {
+            // The rest of the line, its words joined by one space: a name may hold several.
+            std::string text;
+            for (std::size_t i = 1; i < words.size(); ++i)
+                text += (i > 1 ? " " : "") + words[i];
+            const std::size_t bar = text.rfind('|');
+            if (bar == std::string::npos)
+                throw BadLine{"name-line takes NAME|KIND"};
+            const std::string name = text.substr(0, bar);
+            const std::string kind = text.substr(bar + 1);
+            give(vrex::Command::NameLine, [&](vrex::Editor& editor) { vrex::nameChosenLine(editor, name, kind); });
         } else {
             throw BadLine{"unknown command " + command};
         }
@@ -375,13 +394,40 @@ private:
     std::unique_ptr<vrex::qt::Front> front_;
 };
 
+// Words apart by blanks; a word in double quotes may hold blanks (a path
+// such as "My Documents/x.csv"), a quote in it written as two.
 std::vector<std::string> splitWords(const std::string& line)
 {
-    std::string text = line.substr(0, line.find('#'));
-    std::istringstream in(text);
+    const std::string text = line.substr(0, line.find('#'));
     std::vector<std::string> words;
-    for (std::string w; in >> w;)
-        words.push_back(w);
+    std::size_t at = 0;
+    while (true) {
+        at = text.find_first_not_of(" \t\r", at);
+        if (at == std::string::npos)
+            break;
+        std::string word;
+        if (text[at] == '"') {
+            for (++at;; ++at) {
+                if (at >= text.size())
+                    throw BadLine{"a quoted word without its closing quote"};
+                if (text[at] == '"') {
+                    if (at + 1 < text.size() && text[at + 1] == '"') {
+                        word += '"';
+                        ++at;
+                        continue;
+                    }
+                    ++at;
+                    break;
+                }
+                word += text[at];
+            }
+        } else {
+            const std::size_t end = text.find_first_of(" \t\r", at);
+            word = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            at = end == std::string::npos ? text.size() : end;
+        }
+        words.push_back(std::move(word));
+    }
     return words;
 }
 
@@ -417,10 +463,10 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err)
             err << "line " << number << ": longer than " << MaxLineBytes << " bytes\n";
             return 2;
         }
-        const std::vector<std::string> words = splitWords(line);
-        if (words.empty())
-            continue;
         try {
+            const std::vector<std::string> words = splitWords(line);
+            if (words.empty())
+                continue;
             session.execute(words);
         } catch (const BadLine& bad) {
             out.flush();

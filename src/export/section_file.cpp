@@ -1,4 +1,5 @@
 #include "export/section_file.h"
+#include "export/section_json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,9 +11,9 @@
 
 namespace vrex {
 
-namespace {
-
 using nlohmann::json;
+
+namespace {
 
 constexpr std::string_view FormatName = "vrex-graphics section";
 
@@ -34,11 +35,8 @@ std::optional<double> numberAt(const json& object, const char* key)
 
 } // namespace
 
-std::string buildSectionJson(const Section& section, const std::string& folder, bool windowsPaths)
+void writeSectionFields(nlohmann::json& out, const Section& section, const std::string& folder, bool windowsPaths)
 {
-    json out;
-    out["format"] = FormatName;
-    out["version"] = SectionFormatVersion;
     if (section.picture) {
         std::string path = section.picture->path;
         if (!folder.empty() && path.starts_with(folder)) {
@@ -55,28 +53,20 @@ std::string buildSectionJson(const Section& section, const std::string& folder, 
     out["wash"] = washName(section.wash);
     const Frame& f = section.frame;
     out["frame"] = {{"left", f.left}, {"right", f.right}, {"top", f.top}, {"bottom", f.bottom}};
+    if (!section.references.empty()) {
+        json references = json::array();
+        for (std::size_t i = 0; i < section.references.size(); ++i) {
+            const ReferencePoint& p = section.references[i];
+            references.push_back({{"x", p.x}, {"y", p.y}, {i < 2 ? "lateral" : "elevation", p.feet}});
+        }
+        out["references"] = std::move(references);
+    }
     out["snapping"] = section.snapping;
-    // A path that is not UTF-8 (a Linux name may be any bytes) is kept byte
-    // for byte rather than refused.
-    return out.dump(2, ' ', false, json::error_handler_t::ignore) + "\n";
 }
 
-std::variant<Section, std::string> readSectionJson(std::string_view text, const std::string& folder, bool windowsPaths,
-                                                   const Frame& canvas)
+std::optional<std::string> readSectionFields(const nlohmann::json& in, const std::string& folder, bool windowsPaths,
+                                             Section& section)
 {
-    const json in = json::parse(text, nullptr, false);
-    if (in.is_discarded() || !in.is_object())
-        return std::string("not JSON");
-    const auto format = in.find("format");
-    if (format == in.end() || !format->is_string() || format->get<std::string>() != FormatName)
-        return std::string("not a section file");
-    const auto version = in.find("version");
-    if (version == in.end() || !version->is_number_integer())
-        return std::string("no format version");
-    if (version->get<std::int64_t>() > SectionFormatVersion)
-        return "written by a newer version of the program (format " + version->dump() + ")";
-
-    Section section;
     const auto wash = in.find("wash");
     if (wash == in.end() || !wash->is_string() || !washNamed(wash->get<std::string>()))
         return std::string("no wash the program knows");
@@ -93,7 +83,6 @@ std::variant<Section, std::string> readSectionJson(std::string_view text, const 
     const auto frame = in.find("frame");
     if (frame == in.end() || !frame->is_object())
         return std::string("no frame");
-    section.frame = canvas;
     for (auto [key, field] : {std::pair{"left", &Frame::left}, std::pair{"right", &Frame::right},
                               std::pair{"top", &Frame::top}, std::pair{"bottom", &Frame::bottom}}) {
         const std::optional<double> v = numberAt(*frame, key);
@@ -104,6 +93,23 @@ std::variant<Section, std::string> readSectionJson(std::string_view text, const 
     // Refused as the dialog refuses it: a file is one more way in.
     if (std::optional<std::string> fault = frameFault(section.frame))
         return *std::move(fault);
+
+    // The four clicks the frame was set from: two lateral, then two elevation.
+    const auto references = in.find("references");
+    if (references != in.end()) {
+        if (!references->is_array() || references->size() != 4)
+            return std::string("the references are not four points");
+        for (std::size_t i = 0; i < 4; ++i) {
+            const json& point = (*references)[i];
+            const char* axis = i < 2 ? "lateral" : "elevation";
+            const std::optional<double> x = point.is_object() ? numberAt(point, "x") : std::nullopt;
+            const std::optional<double> y = point.is_object() ? numberAt(point, "y") : std::nullopt;
+            const std::optional<double> feet = point.is_object() ? numberAt(point, axis) : std::nullopt;
+            if (!x || !y || !feet)
+                return "reference " + std::to_string(i + 1) + " is not x, y and its " + axis;
+            section.references.push_back({*x, *y, *feet});
+        }
+    }
 
     const auto picture = in.find("picture");
     if (picture != in.end() && !picture->is_null()) {
@@ -126,6 +132,38 @@ std::variant<Section, std::string> readSectionJson(std::string_view text, const 
         p.height = size("height");
         section.picture = std::move(p);
     }
+    return std::nullopt;
+}
+
+std::string buildSectionJson(const Section& section, const std::string& folder, bool windowsPaths)
+{
+    json out;
+    out["format"] = FormatName;
+    out["version"] = SectionFormatVersion;
+    writeSectionFields(out, section, folder, windowsPaths);
+    // A path that is not UTF-8 (a Linux name may be any bytes) is kept byte
+    // for byte rather than refused.
+    return out.dump(2, ' ', false, json::error_handler_t::ignore) + "\n";
+}
+
+std::variant<Section, std::string> readSectionJson(std::string_view text, const std::string& folder, bool windowsPaths,
+                                                   const Frame& canvas)
+{
+    const json in = json::parse(text, nullptr, false);
+    if (in.is_discarded() || !in.is_object())
+        return std::string("not JSON");
+    const auto format = in.find("format");
+    if (format == in.end() || !format->is_string() || format->get<std::string>() != FormatName)
+        return std::string("not a section file");
+    const auto version = in.find("version");
+    if (version == in.end() || !version->is_number_integer())
+        return std::string("no format version");
+    if (version->get<std::int64_t>() > SectionFormatVersion)
+        return "written by a newer version of the program (format " + version->dump() + ")";
+    Section section;
+    section.frame = canvas;
+    if (std::optional<std::string> fault = readSectionFields(in, folder, windowsPaths, section))
+        return *std::move(fault);
     return section;
 }
 

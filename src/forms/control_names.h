@@ -37,6 +37,7 @@ inline constexpr std::string_view Label21 = "Label21";
 inline constexpr std::string_view JournalNotice = "JournalNotice8lbl";
 // Not of the designed form either: the pointer's feet and the command menu.
 inline constexpr std::string_view PointerFeet = "PointerFeet8lbl";
+inline constexpr std::string_view DocumentName = "DocumentName8lbl";
 inline constexpr std::string_view CommandMenuButton = "Commands8cbn";
 
 // The cross-section panel's "Write && End".

@@ -59,6 +59,10 @@ constexpr ControlLayout MainControls[] = {
      .left = 12675, .top = 2700, .width = 1710, .height = 480, .backColor = PanelColor},
     {.name = names::CommandMenuButton, .kind = CommandButton, .caption = "Commands (F1)",
      .left = 12675, .top = 3300, .width = 1710, .height = 330},
+    // Not of the designed form: the section document's name and whether it
+    // has changes not saved, between the command menu and Label21.
+    {.name = names::DocumentName, .kind = Label, .caption = "New section",
+     .left = 12675, .top = 3720, .width = 1710, .height = 780, .backColor = PanelColor},
     {.name = names::JournalNotice, .kind = Label,
      .left = 12675, .top = 5010, .width = 1710, .height = 3570, .backColor = PanelColor},
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCursor>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -14,7 +15,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vrex::qt {
 
@@ -30,11 +34,20 @@ std::optional<std::string> chooseFileToSave(const vrex::FileQuestion& question)
                        qs(question.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    // The ending of the filter chosen, when the name typed has none.
-    dialog.setDefaultSuffix("csv");
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter.contains("*.dxf") ? "dxf" : "csv");
-    });
+    // The ending of the filter chosen, when the name typed has none: added
+    // by the dialog, so that its question before replacing a file names the
+    // file that will be written.
+    const auto endingOf = [](const QString& filter) {
+        const qsizetype star = filter.indexOf("*.");
+        if (star < 0)
+            return QString();
+        QString ending = filter.mid(star + 2);
+        const qsizetype end = ending.indexOf(QRegularExpression("[ );]"));
+        return end < 0 ? ending : ending.left(end);
+    };
+    dialog.setDefaultSuffix(endingOf(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, endingOf](const QString& filter) { dialog.setDefaultSuffix(endingOf(filter)); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return pathBytes(dialog.selectedFiles().front());
@@ -49,9 +62,19 @@ std::optional<vrex::FormAnswer> askForm(const vrex::FormQuestion& question)
     prompt->setWordWrap(true);
     layout->addWidget(prompt);
     auto* form = new QFormLayout;
-    std::vector<QLineEdit*> fields;
+    std::vector<QWidget*> fields;
     for (std::size_t i = 0; i < question.labels.size(); ++i) {
-        auto* field = new QLineEdit(i < question.texts.size() ? qs(question.texts[i]) : QString());
+        const QString text = i < question.texts.size() ? qs(question.texts[i]) : QString();
+        if (i < question.options.size() && !question.options[i].empty()) {
+            auto* list = new QComboBox;
+            for (const std::string& item : question.options[i])
+                list->addItem(qs(item));
+            list->setCurrentIndex(std::max(0, list->findText(text)));
+            form->addRow(qs(question.labels[i]), list);
+            fields.push_back(list);
+            continue;
+        }
+        auto* field = new QLineEdit(text);
         form->addRow(qs(question.labels[i]), field);
         fields.push_back(field);
     }
@@ -72,14 +95,19 @@ std::optional<vrex::FormAnswer> askForm(const vrex::FormQuestion& question)
     layout->addWidget(buttons);
     if (!fields.empty()) {
         fields.front()->setFocus();
-        fields.front()->selectAll();
+        if (auto* line = qobject_cast<QLineEdit*>(fields.front()))
+            line->selectAll();
     }
     if (dialog.exec() != QDialog::Accepted || !chosen)
         return std::nullopt;
     vrex::FormAnswer answer;
     answer.choice = *chosen;
-    for (QLineEdit* field : fields)
-        answer.texts.push_back(field->text().toStdString());
+    for (QWidget* field : fields) {
+        if (auto* list = qobject_cast<QComboBox*>(field))
+            answer.texts.push_back(list->currentText().toStdString());
+        else
+            answer.texts.push_back(qobject_cast<QLineEdit*>(field)->text().toStdString());
+    }
     return answer;
 }
 

@@ -62,6 +62,8 @@ vrex::Services makePlatformServices()
     services.documentsFolder = &documentsFolder;
     services.writeWholeFile = &writeUsersFile;
     services.readFileStart = &readFileStart;
+    services.fileStamp = &fileStamp;
+    services.holdFile = &holdFile;
     services.chooseFileToOpen = &chooseFileToOpen;
     services.chooseFileToSave = &vrex::qt::chooseFileToSave;
     services.askForm = &askForm;

@@ -5,6 +5,7 @@
 
 #include "state/services.h"
 
+#include <memory>
 #include <string>
 
 namespace vrex::qt {
@@ -75,6 +76,15 @@ vrex::FileStart readFileStart(const std::string& path, std::size_t maxBytes);
 // faces. On Windows it reads its faces from a folder of font files, by
 // default an empty one of Qt's, and would lay every caption out in boxes.
 void prepareOffscreenFonts();
+
+// What tells one state of the file at path from another: its size, the
+// time it last changed and, on Linux, its device and node; empty when there
+// is no such file. Links are followed, as the user's files are written.
+std::string fileStamp(const std::string& path);
+// The file at path (the one its links name) held against every other
+// holder until the handle goes: on Linux an exclusive lock on it, taken
+// waiting; on Windows nothing is held.
+std::shared_ptr<void> holdFile(const std::string& path);
 
 // A file dialog; the chosen path's bytes, nothing when cancelled.
 std::optional<std::string> chooseFileToOpen(const vrex::FileQuestion& question);

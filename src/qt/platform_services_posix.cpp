@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -236,6 +237,37 @@ FileStart readFileStart(const std::string& path, std::size_t maxBytes)
     ::close(fd);
     bytes.resize(got);
     return {std::move(bytes), {}};
+}
+
+std::string fileStamp(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return {};
+    return std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
+           std::to_string(st.st_mtim.tv_nsec) + " " + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
+std::shared_ptr<void> holdFile(const std::string& path)
+{
+    // Read-only is enough for the lock, and a read-only file is held as well.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat st {};
+    // A pipe or device is never locked: nothing writes it either.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return {};
+    }
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    // The lock goes with the descriptor.
+    return std::shared_ptr<void>(new int(fd), [](void* held) {
+        const int* descriptor = static_cast<int*>(held);
+        ::close(*descriptor);
+        delete descriptor;
+    });
 }
 
 void adaptToSystem(vrex::Services& /*services*/)

@@ -111,6 +111,20 @@ void sweepDeadWriters(const std::string& path)
     sweepDeadWritersOf(folder, name);
 }
 
+std::string fileStamp(const std::string& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(wide(path).c_str(), GetFileExInfoStandard, &data))
+        return {};
+    const auto join = [](DWORD high, DWORD low) { return (static_cast<unsigned long long>(high) << 32) | low; };
+    return std::to_string(join(data.nFileSizeHigh, data.nFileSizeLow)) + " " +
+           std::to_string(join(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime));
+}
+
+// A file replaced by a rename cannot be held across the rename on Windows:
+// the look at the stamp and the write are two steps there.
+std::shared_ptr<void> holdFile(const std::string& /*path*/) { return {}; }
+
 std::optional<std::string> documentsFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -1,4 +1,5 @@
 #include "shell/command_runner.h"
+#include "shell/section_documents.h"
 
 #include "state/editor.h"
 
@@ -25,6 +26,7 @@ std::string_view whenText(RunsWhen when)
     case RunsWhen::ButtonEnabled: return "while its button is enabled";
     case RunsWhen::VertexHeld: return "with a vertex picked up";
     case RunsWhen::PlacingVertex: return "while adding a line or with a vertex picked up";
+    case RunsWhen::LineNamed: return "while adding a line or with a line chosen";
     }
     return {};
 }
@@ -56,6 +58,7 @@ bool mayRun(const Editor& editor, const CommandRule& rule)
     case RunsWhen::ButtonEnabled: return rule.button == nullptr || (editor.controls.*rule.button).Enabled;
     case RunsWhen::VertexHeld: return editor.modes.DraggingPoint;
     case RunsWhen::PlacingVertex: return editor.modes.AddingLine || editor.modes.DraggingPoint;
+    case RunsWhen::LineNamed: return lineToName(editor) > 0;
     }
     return false;
 }

@@ -39,6 +39,8 @@ enum class RunsWhen {
     VertexHeld,
     // While adding a line or with a vertex picked up.
     PlacingVertex,
+    // While adding a line or with a line chosen.
+    LineNamed,
 };
 
 // What a command may do to the drawing or the section.

@@ -11,6 +11,7 @@
 #include "shell/picture_commands.h"
 #include "shell/precise_editing.h"
 #include "shell/program_end.h"
+#include "shell/section_documents.h"
 #include "shell/undo_commands.h"
 #include "shell/view_commands.h"
 #include "state/editor.h"
@@ -34,8 +35,12 @@ constexpr std::string_view Button2Keys[] = {"2"};
 constexpr std::string_view Button3Keys[] = {"3", "Return", "Enter"};
 constexpr std::string_view Button4Keys[] = {"4", "Del"};
 constexpr std::string_view CancelKeys[] = {"Esc"};
+constexpr std::string_view NewSectionKeys[] = {"Ctrl+N"};
 constexpr std::string_view OpenKeys[] = {"Ctrl+O"};
-constexpr std::string_view WriteKeys[] = {"Ctrl+S"};
+constexpr std::string_view SaveKeys[] = {"Ctrl+S"};
+constexpr std::string_view SaveAsKeys[] = {"Ctrl+Shift+S"};
+constexpr std::string_view WriteKeys[] = {"Ctrl+Shift+W"};
+constexpr std::string_view NameLineKeys[] = {"Ctrl+L"};
 constexpr std::string_view ExportFeetKeys[] = {"Ctrl+E"};
 constexpr std::string_view CopyFeetKeys[] = {"Ctrl+Shift+C"};
 constexpr std::string_view OpenPictureKeys[] = {"Ctrl+I"};
@@ -70,6 +75,8 @@ constexpr CommandRule whileEnabled(ButtonState ControlState::*button, Changes ch
     return {RunsWhen::ButtonEnabled, changes, button};
 }
 constexpr CommandRule whileHeld() { return {RunsWhen::VertexHeld, Changes::WithinEdit}; }
+// Another section in place of this one: a history of its own, begun afresh.
+constexpr CommandRule anotherSection() { return {RunsWhen::Idle, Changes::Nothing}; }
 
 constexpr CommandRow Table[] = {
     {Command::Button1, "Button1", "the first command button (Add a new line, ...)", false, names::Button1, Button1Keys,
@@ -92,16 +99,44 @@ constexpr CommandRow Table[] = {
      anyTime(),
      &ZoomInBoxPressed},
     {Command::ZoomOut, "ZoomOut", "Zoom Out", false, ZoomOutButton, {}, MainOnly, anyTime(), &ZoomOutPressed},
-    {Command::Open, "Open", "Open a drawing...", true, {}, OpenKeys, MainOnly, whenIdle(), &OpenPressed},
+    {Command::NewSection,
+     "NewSection",
+     "New section",
+     true,
+     {},
+     NewSectionKeys,
+     MainOnly,
+     anotherSection(),
+     &NewSectionPressed},
+    {Command::Open, "Open", "Open a section...", true, {}, OpenKeys, MainOnly, anotherSection(), &OpenPressed},
+    {Command::Save, "Save", "Save the section", true, {}, SaveKeys, MainAndPanel, anyTime(), &SavePressed},
+    {Command::SaveAs,
+     "SaveAs",
+     "Save the section as...",
+     true,
+     {},
+     SaveAsKeys,
+     MainAndPanel,
+     anyTime(),
+     &SaveAsPressed},
     {Command::WriteWithoutEnding,
      "WriteWithoutEnding",
-     "Write the drawing",
+     "Write the export file",
      true,
      {},
      WriteKeys,
      MainAndPanel,
      anyTime(),
      &WriteWithoutEnding},
+    {Command::NameLine,
+     "NameLine",
+     "Name this line...",
+     true,
+     {},
+     NameLineKeys,
+     MainOnly,
+     {RunsWhen::LineNamed, Changes::WithinEdit},
+     &NameLinePressed},
     {Command::ExportFeet,
      "ExportFeet",
      "Export in feet...",
@@ -193,7 +228,7 @@ constexpr CommandRow Table[] = {
      {},
      BringBackKeys,
      MainOnly,
-     whenIdle(),
+     anotherSection(),
      &BringBackLeftover},
     {Command::DropLeftover,
      "DropLeftover",

@@ -23,6 +23,7 @@ std::span<const ControlBinding> controlTable()
         {.window = MainWindow, .control = names::Label21, .text = &ControlState::Label21},
         {.window = MainWindow, .control = JournalNotice, .text = &ControlState::JournalNotice, .role = Notice},
         {.window = MainWindow, .control = PointerFeet, .text = &ControlState::PointerFeet, .role = Readout},
+        {.window = MainWindow, .control = names::DocumentName, .text = &ControlState::DocumentName, .role = Readout},
         {.window = MainWindow, .control = ZoomInBoxButton},
         {.window = MainWindow, .control = ZoomOutButton},
         {.window = MainWindow, .control = EndButton},

@@ -2,11 +2,14 @@
 
 #include "export/cad_export.h"
 #include "export/cad_import.h"
+#include "export/section_document.h"
 #include "export/section_file.h"
 #include "model/drawing_limits.h"
 #include "shell/command_buttons.h"
+#include "shell/command_table.h"
 #include "shell/frame_commands.h"
 #include "shell/redraw.h"
+#include "shell/section_documents.h"
 #include "shell/section_files.h"
 #include "shell/written_state.h"
 #include "state/editor.h"
@@ -47,9 +50,6 @@ std::optional<std::string> writeExportReporting(Editor& editor)
     if (const std::optional<ExportFailure> failure = WriteCadExportFile(editor.store, editor.services))
         return refuse(failure->path, failure->reason);
     const std::string path = cadExportPath(editor.services);
-    // The section beside it, or "Write && End" must not end.
-    if (const std::optional<std::string> failure = writeSectionFile(editor, path))
-        return refuse(sectionFilePath(path), *failure);
     // A failure still shown is no longer true.
     if (!messages.failureShown.empty() && c.UserMustSee == messages.failureShown)
         c.UserMustSee = messages.promptBefore;
@@ -64,17 +64,17 @@ void WriteWithoutEnding(Editor& editor)
         editor.controls.ConcludingInfo = WrittenToMessage + *path;
 }
 
-void ReplaceDrawing(Editor& editor, PolylineStore drawing, std::optional<Section> section)
+void ReplaceDrawing(Editor& editor, PolylineStore drawing, Section section)
 {
     // The limits are the user's setting: a drawing read in keeps those in
     // force, unless it needs the larger ones it was read with.
     if (!limitsExcess(drawing, editor.store.limits))
         drawing.limits = editor.store.limits;
     editor.store = std::move(drawing);
-    if (section) {
-        editor.section = std::move(*section);
-        showFrameOnEdges(editor);
-    }
+    editor.section = std::move(section);
+    showFrameOnEdges(editor);
+    // Another section: what Undo could take back belongs to the one before.
+    editor.history = UndoHistory();
     // The command reset enables "Modify a Line" for the lines read and
     // forgets any search over the drawing before.
     ResetCommandState(editor);
@@ -93,18 +93,35 @@ bool OpenDrawing(Editor& editor, const std::string& path, std::string_view text,
         refuseOpening(editor, path, refusalText(*refusal));
         return false;
     }
-    ReplaceDrawing(editor, std::move(std::get<PolylineStore>(read)), std::move(section));
+    const bool feetKept = section.has_value();
+    if (!section) {
+        section = editor.sectionAtStart;
+        section->snapping = editor.section.snapping;
+    }
+    ReplaceDrawing(editor, std::move(std::get<PolylineStore>(read)), std::move(*section));
+    noteNewSection(editor);
     noteDrawingSaved(editor);
     editor.controls.ConcludingInfo = OpenedMessage + path;
+    if (!feetKept)
+        editor.controls.UserMustSee = "The section's feet are not set: an export file holds the lines alone. " +
+                                      keysText(Command::SetFrame) + " sets them, " + keysText(Command::Save) +
+                                      " saves the section with them";
     return true;
 }
 
 bool OpenDrawingFile(Editor& editor, const std::string& path)
 {
-    const FileStart file = editor.services.readFileStart(path, MaxCadExportBytes);
+    const FileStart file = editor.services.readFileStart(path, MaxDocumentBytes);
     if (!file.bytes) {
         refuseOpening(editor, path, file.failure);
         return false;
+    }
+    if (looksLikeDocument(*file.bytes)) {
+        if (file.bytes->size() > MaxDocumentBytes) {
+            refuseOpening(editor, path, "larger than any section document");
+            return false;
+        }
+        return OpenDocument(editor, path, *file.bytes, editor.services.fileStamp(path));
     }
     if (file.bytes->size() > MaxCadExportBytes) {
         refuseOpening(editor, path,
@@ -112,18 +129,30 @@ bool OpenDrawingFile(Editor& editor, const std::string& path)
         return false;
     }
     SectionRead beside = readSectionBeside(editor, path);
+    const bool besideApplied = beside.section.has_value();
     if (!OpenDrawing(editor, path, *file.bytes, std::move(beside.section)))
         return false;
     if (!beside.problem.empty())
         editor.controls.UserMustSee = beside.problem;
+    else if (besideApplied)
+        // Kept apart from the lines by an earlier version, nothing ties the two:
+        // said, so that the user checks them.
+        editor.controls.UserMustSee = "The picture and the feet are from " + sectionFilePath(path) +
+                                      ", kept beside it by an earlier version: check them, then " +
+                                      keysText(Command::Save) + " saves the section whole";
+    if (besideApplied)
+        editor.document.savedWork.clear(); // the section is not in a document of its own yet
     return true;
 }
 
 void OpenPressed(Editor& editor)
 {
-    const std::string folder = folderOfPath(cadExportPath(editor.services), editor.services.windowsPaths);
-    const std::optional<std::string> path =
-        editor.services.chooseFileToOpen(FileQuestion{OpenDialogTitle, folder, OpenDialogFilter});
+    if (!mayReplaceSection(editor))
+        return;
+    const Services& s = editor.services;
+    const std::string folder = editor.document.path.empty() ? folderOfPath(cadExportPath(s), s.windowsPaths)
+                                                            : folderOfPath(editor.document.path, s.windowsPaths);
+    const std::optional<std::string> path = s.chooseFileToOpen(FileQuestion{OpenDialogTitle, folder, OpenDialogFilter});
     if (path)
         OpenDrawingFile(editor, *path);
 }

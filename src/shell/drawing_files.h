@@ -17,27 +17,29 @@ struct Editor;
 // Writes the export file as "Write && End" does. The path written, or
 // nothing, with the reason in the prompt line.
 std::optional<std::string> writeExportReporting(Editor& editor);
-// Ctrl+S: the export file written, the program going on in its mode, the
-// status line saying where.
+// Ctrl+Shift+W: the export file written, the program going on in its mode,
+// the status line saying where.
 void WriteWithoutEnding(Editor& editor);
 
-// The drawing replaced whole; the editor idle afterwards and the canvas
-// redrawn. With a section, the frame and picture are replaced with it. Run as
-// a command that changes the drawing, so that Undo takes it back as one.
-void ReplaceDrawing(Editor& editor, PolylineStore drawing, std::optional<Section> section = std::nullopt);
+// The drawing and its section replaced whole, as another section is: the
+// editor idle afterwards, the undo history begun afresh and the canvas
+// redrawn.
+void ReplaceDrawing(Editor& editor, PolylineStore drawing, Section section);
 
 // "record N: reason", as a refusal to read a drawing is told.
 std::string refusalText(const ImportRefusal& refusal);
 
 // The export file's text read as the drawing, or refused with the record in
-// the prompt line and the drawing untouched.
+// the prompt line and the drawing untouched. Without a section, the frame is
+// the one the program starts with, no picture, and the prompt says so.
 bool OpenDrawing(Editor& editor, const std::string& path, std::string_view text,
                  std::optional<Section> section = std::nullopt);
-// Reads the file at path and opens it, with the section file beside it when
-// there is one; a file that cannot be read is refused as a bad one is.
+// Reads the file at path and opens it: a section document, or an export
+// file with the section file an earlier version kept beside it when there is
+// one; a file that cannot be read is refused as a bad one is.
 bool OpenDrawingFile(Editor& editor, const std::string& path);
-// Ctrl+O: asks for a file, starting in the export file's folder, and opens
-// it.
+// Ctrl+O: asks to save changes not saved, then for a file, starting in the
+// document's folder or the export file's, and opens it.
 void OpenPressed(Editor& editor);
 
 inline constexpr const char* WrittenToMessage = "Written to ";
@@ -46,6 +48,7 @@ inline constexpr const char* NotWrittenMessage = "Not written: ";
 inline constexpr const char* KeepLargerDrawingAdvice = ". Ctrl+S keeps it all in the section document";
 inline constexpr const char* OpenedMessage = "Opened ";
 inline constexpr const char* OpenDialogTitle = "Open a drawing";
-inline constexpr const char* OpenDialogFilter = "Export files (*.csv);;All files (*)";
+inline constexpr const char* OpenDialogFilter =
+    "Sections and export files (*.vrex *.csv);;Section documents (*.vrex);;Export files (*.csv);;All files (*)";
 
 } // namespace vrex

@@ -4,13 +4,15 @@
 // shown in the prompt line instead.
 
 #include "shell/journal_steps.h"
+#include "shell/written_state.h"
 #include "state/editor.h"
 #include "state/numbers.h"
 
 namespace vrex {
 
 // After every event the journal gets the drawing if the event changed it,
-// whatever the event was: no operation needs to remember to ask.
+// and the document's name says whether it is saved, whatever the event was:
+// no operation needs to remember to ask.
 template <typename Handler>
 bool handleEvent(Editor& editor, Handler&& handler)
 {
@@ -22,6 +24,7 @@ bool handleEvent(Editor& editor, Handler&& handler)
         clean = false;
     }
     KeepJournal(editor);
+    showDocumentState(editor);
     return clean;
 }
 

@@ -3,6 +3,7 @@
 #include "export/cad_export.h"
 #include "export/feet_export.h"
 #include "export/feet_formats.h"
+#include "export/section_file.h"
 #include "shell/drawing_files.h"
 #include "state/editor.h"
 #include "state/file_paths.h"
@@ -13,6 +14,21 @@ namespace vrex {
 
 bool exportFeetTo(Editor& editor, const std::string& path)
 {
+    // The dialog lists every file of its folder: one the program keeps is
+    // never replaced by feet.
+    const Services& s = editor.services;
+    const char* kept = nullptr;
+    if (samePath(path, cadExportPath(s), s.windowsPaths))
+        kept = "the export file";
+    else if (!editor.document.path.empty() && samePath(path, editor.document.path, s.windowsPaths))
+        kept = "the section's document";
+    else if (samePath(path, sectionFilePath(cadExportPath(s)), s.windowsPaths))
+        kept = "the section file beside the export file";
+    if (kept) {
+        editor.controls.UserMustSee =
+            "Could not write " + path + ": it is " + kept + ", which feet must not replace; choose another name";
+        return false;
+    }
     std::string bytes;
     try {
         bytes = feetFormatFor(path).write(editor.store, editor.section.frame);

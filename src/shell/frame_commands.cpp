@@ -100,7 +100,10 @@ bool setFrameFromEdgeTexts(Editor& editor, const std::array<std::string, 4>& tex
     frame.right = feet[1];
     frame.top = feet[2];
     frame.bottom = feet[3];
-    return applyFrame(editor, frame);
+    if (!applyFrame(editor, frame))
+        return false;
+    editor.section.references.clear();
+    return true;
 }
 
 bool setFrameFromReferences(Editor& editor, const std::array<ReferencePoint, 4>& points)
@@ -110,7 +113,10 @@ bool setFrameFromReferences(Editor& editor, const std::array<ReferencePoint, 4>&
         editor.controls.UserMustSee = NotSet + *reason;
         return false;
     }
-    return applyFrame(editor, std::get<Frame>(frame));
+    if (!applyFrame(editor, std::get<Frame>(frame)))
+        return false;
+    editor.section.references.assign(points.begin(), points.end());
+    return true;
 }
 
 void SetFramePressed(Editor& editor)

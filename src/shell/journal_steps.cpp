@@ -2,12 +2,15 @@
 
 #include "export/cad_export.h"
 #include "export/cad_import.h"
+#include "export/section_document.h"
 #include "shell/drawing_files.h"
+#include "shell/section_documents.h"
 #include "shell/section_files.h"
 #include "shell/written_state.h"
 #include "state/editor.h"
 
 #include <utility>
+#include <variant>
 
 namespace vrex {
 
@@ -16,10 +19,18 @@ namespace {
 std::string linesText(int lines) { return std::to_string(lines) + (lines == 1 ? " line" : " lines"); }
 
 // How much of the offered leftover can come back, as the notice says it.
-std::string readableText(const JournalState& journal)
+std::string readableText(const Editor& editor)
 {
+    const JournalState& journal = editor.journal;
     if (!journal.offeredText)
         return "a journal that cannot be read";
+    if (looksLikeDocument(*journal.offeredText)) {
+        const auto read =
+            readDocumentJson(*journal.offeredText, {}, editor.services.windowsPaths, editor.section.frame);
+        if (const auto* document = std::get_if<SectionDocument>(&read))
+            return linesText(document->store.CadLineCount);
+        return "a journal that cannot be read";
+    }
     const PartialDrawing read = readWholeLinesOf(splitSectionRecord(*journal.offeredText).exportText);
     if (read.refusal.record == 0)
         return linesText(read.linesRead);
@@ -36,7 +47,7 @@ void showNotice(Editor& editor)
         const JournalLeftover& newest = journal.offered.front();
         notice = newest.endedWithoutWriting ? "A drawing was kept from a run that ended without writing: "
                                             : "A drawing was kept from a run that did not end: ";
-        notice += readableText(journal) + ", last changed " + newest.changedAt + ". " + JournalKeysHint;
+        notice += readableText(editor) + ", last changed " + newest.changedAt + ". " + JournalKeysHint;
         if (journal.offered.size() > 1)
             notice += " Older ones: " + std::to_string(journal.offered.size() - 1) + ".";
         if (journal.removedAtStart > 0)
@@ -109,8 +120,7 @@ void StartJournal(Editor& editor)
     if (!files)
         return;
     JournalState& journal = editor.journal;
-    journal.written = withSectionRecord(drawingText(editor.store), editor); // the first change writes the first journal
-    noteDrawingSaved(editor);                                               // nothing to lose yet
+    journal.written = journalText(editor); // the first change writes the first journal
     const std::optional<std::string> folder = journalFolder(editor.services);
     if (!folder) {
         journal.notKept = std::string("Could not keep a journal of the drawing: no state folder (") +
@@ -134,13 +144,12 @@ void KeepJournal(Editor& editor)
 {
     JournalState& journal = editor.journal;
     if (!journal.keeping) {
-        if (journal.notKept && !journal.failureSaid &&
-            withSectionRecord(drawingText(editor.store), editor) != journal.written)
+        if (journal.notKept && !journal.failureSaid && journalText(editor) != journal.written)
             sayFailure(editor, *journal.notKept);
         return;
     }
-    std::string text = withSectionRecord(drawingText(editor.store), editor);
-    if (text.empty() || text == journal.written)
+    std::string text = journalText(editor);
+    if (text == journal.written)
         return;
     journal.written = text;
     editor.services.journal->write(journal.written);
@@ -163,6 +172,43 @@ void JournalWriteRecovered(Editor& editor)
     showNotice(editor);
 }
 
+namespace {
+
+// The leftover gone from the offer once brought back: removed at an end that
+// loses nothing.
+void broughtBack(Editor& editor, const JournalLeftover& leftover)
+{
+    JournalState& journal = editor.journal;
+    journal.offered.erase(journal.offered.begin());
+    journal.broughtBack.push_back(leftover.path);
+    offerNext(editor);
+    showNotice(editor);
+}
+
+// A journal in the document's format: exactly the section that was edited,
+// as part of the document it was, changes not saved.
+void bringBackDocument(Editor& editor, const JournalLeftover& leftover, std::string_view text)
+{
+    auto read = readDocumentJson(text, {}, editor.services.windowsPaths, editor.section.frame);
+    if (const auto* reason = std::get_if<std::string>(&read)) {
+        editor.controls.UserMustSee = "Could not bring back the drawing: " + *reason + " in " + leftover.path;
+        return;
+    }
+    SectionDocument& document = std::get<SectionDocument>(read);
+    const std::string pictureProblem = leaveOutUnreadablePicture(editor, document.section);
+    const int lines = document.store.CadLineCount;
+    ReplaceDrawing(editor, std::move(document.store), std::move(document.section));
+    editor.document = {};
+    editor.document.path = document.origin.path;
+    editor.document.stamp = document.origin.stamp;
+    broughtBack(editor, leftover);
+    editor.controls.ConcludingInfo = "Brought back " + linesText(lines) + " last changed " + leftover.changedAt;
+    if (!pictureProblem.empty())
+        editor.controls.UserMustSee = pictureProblem;
+}
+
+} // namespace
+
 void BringBackLeftover(Editor& editor)
 {
     JournalState& journal = editor.journal;
@@ -173,7 +219,14 @@ void BringBackLeftover(Editor& editor)
         editor.controls.UserMustSee = "Could not bring back " + leftover.path + ": " + journal.offeredUnreadable;
         return;
     }
-    // The picture and the frame come back with the lines.
+    if (!mayReplaceSection(editor))
+        return;
+    if (looksLikeDocument(*journal.offeredText)) {
+        bringBackDocument(editor, leftover, *journal.offeredText);
+        return;
+    }
+    // An earlier version's journal: the export text, and the section's
+    // record after it once the section differed from the start's.
     const JournalParts parts = splitSectionRecord(*journal.offeredText);
     PartialDrawing read = readWholeLinesOf(parts.exportText);
     const bool damaged = read.refusal.record != 0;
@@ -184,12 +237,13 @@ void BringBackLeftover(Editor& editor)
         editor.controls.UserMustSee = "Could not bring back the drawing: " + damage;
         return;
     }
-    const SectionRead section = parts.sectionJson ? readSectionRecord(editor, *parts.sectionJson) : SectionRead{};
-    ReplaceDrawing(editor, std::move(read.store), section.section);
-    journal.offered.erase(journal.offered.begin());
-    journal.broughtBack.push_back(leftover.path);
-    offerNext(editor);
-    showNotice(editor);
+    SectionRead section = parts.sectionJson ? readSectionRecord(editor, *parts.sectionJson) : SectionRead{};
+    // Without a record that run never left the section it started with: its
+    // frame, not this run's.
+    Section kept = section.section.value_or(editor.sectionAtStart);
+    ReplaceDrawing(editor, std::move(read.store), std::move(kept));
+    editor.document = {};
+    broughtBack(editor, leftover);
     if (damaged) {
         editor.controls.UserMustSee = std::to_string(read.linesRead) + " of " + std::to_string(read.linesDeclared) +
                                       " lines could be read; " + damage;

@@ -12,25 +12,6 @@ namespace vrex {
 
 namespace {
 
-// The picture left out when the canvas cannot read it where the section says;
-// read here, it is ready when the backdrop is shown.
-void checkPicture(Editor& editor, SectionRead& read)
-{
-    if (!read.section || !read.section->picture)
-        return;
-    const std::string& path = read.section->picture->path;
-    const Canvas::PictureRead picture = editor.canvas->LoadPicture(path);
-    if (picture.fault == Canvas::PictureFault::None) {
-        read.section->picture->width = picture.width;
-        read.section->picture->height = picture.height;
-        return;
-    }
-    read.problem = "The picture " + path + " could not be opened" +
-                   (picture.detail.empty() ? std::string() : " (" + picture.detail + ")") +
-                   "; the lines and the feet are open without it";
-    read.section->picture.reset();
-}
-
 SectionRead readSectionText(Editor& editor, std::string_view text, const std::string& folder, const std::string& where)
 {
     SectionRead read;
@@ -40,17 +21,27 @@ SectionRead readSectionText(Editor& editor, std::string_view text, const std::st
         return read;
     }
     read.section = std::get<Section>(std::move(parsed));
-    checkPicture(editor, read);
+    read.problem = leaveOutUnreadablePicture(editor, *read.section);
     return read;
 }
 
 } // namespace
 
-std::optional<std::string> writeSectionFile(Editor& editor, const std::string& exportPath)
+std::string leaveOutUnreadablePicture(Editor& editor, Section& section)
 {
-    const bool windows = editor.services.windowsPaths;
-    const std::string path = sectionFilePath(exportPath);
-    return editor.services.writeWholeFile(path, buildSectionJson(editor.section, folderOfPath(path, windows), windows));
+    if (!section.picture)
+        return {};
+    const std::string path = section.picture->path;
+    const Canvas::PictureRead picture = editor.canvas->LoadPicture(path);
+    if (picture.fault == Canvas::PictureFault::None) {
+        section.picture->width = picture.width;
+        section.picture->height = picture.height;
+        return {};
+    }
+    section.picture.reset();
+    return "The picture " + path + " could not be opened" +
+           (picture.detail.empty() ? std::string() : " (" + picture.detail + ")") +
+           "; the lines and the feet are open without it";
 }
 
 SectionRead readSectionBeside(Editor& editor, const std::string& exportPath)
@@ -66,26 +57,6 @@ SectionRead readSectionBeside(Editor& editor, const std::string& exportPath)
         return {std::nullopt,
                 "Could not read " + path + ": larger than any section file; the lines are open without it"};
     return readSectionText(editor, *file.bytes, folderOfPath(path, editor.services.windowsPaths), path);
-}
-
-std::string withSectionRecord(std::string exportText, const Editor& editor)
-{
-    return withSectionRecord(std::move(exportText), editor, editor.section);
-}
-
-std::string withSectionRecord(std::string exportText, const Editor& editor, const Section& section)
-{
-    if (exportText.empty() || section == editor.sectionAtStart)
-        return exportText;
-    std::string json = buildSectionJson(section, {}, editor.services.windowsPaths);
-    // One record: the JSON on one line.
-    for (char& c : json)
-        if (c == '\n')
-            c = ' ';
-    exportText += SectionRecordPrefix;
-    exportText += json;
-    exportText += "\r\n";
-    return exportText;
 }
 
 JournalParts splitSectionRecord(std::string_view content)

@@ -9,6 +9,7 @@
 #include "shell/picture_commands.h"
 #include "shell/precise_editing.h"
 #include "shell/view_commands.h"
+#include "shell/written_state.h"
 #include "state/editor.h"
 
 #include <string>
@@ -24,6 +25,7 @@ void StartUpSequence(Editor& editor)
     InitialiseEditorState(editor);
     ResetCommandState(editor);
     initialiseFrame(editor);
+    noteNewSection(editor); // nothing to lose yet
 }
 
 void InitialiseEditorState(Editor& editor)

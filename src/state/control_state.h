@@ -29,6 +29,8 @@ struct ControlState {
     std::string JournalNotice;
     // The pointer's feet while it is over the canvas; empty: hidden.
     std::string PointerFeet;
+    // The section document's name, and whether it has changes not saved.
+    std::string DocumentName = "New section";
     bool operator==(const ControlState&) const = default;
 };
 

@@ -4,6 +4,7 @@
 
 #include "state/control_state.h"
 #include "state/display_lists.h"
+#include "state/document_state.h"
 #include "state/file_messages.h"
 #include "state/journal_state.h"
 #include "state/line_search_state.h"
@@ -50,6 +51,7 @@ struct Editor {
     UndoHistory history;
     JournalState journal;
     FileMessages fileMessages;
+    DocumentState document;
 
     Canvas* canvas = nullptr;
     Services services;

@@ -35,3 +35,21 @@ bool endsWithNoCase(std::string_view text, std::string_view ending)
 }
 
 } // namespace vrex
+
+namespace vrex {
+
+bool samePath(std::string_view a, std::string_view b, bool windowsPaths)
+{
+    if (a.size() != b.size())
+        return false;
+    // Windows' names are the same whatever their letters' case, and either
+    // slash separates.
+    const auto norm = [windowsPaths](char c) {
+        if (!windowsPaths)
+            return c;
+        return c == '/' ? '\\' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return norm(x) == norm(y); });
+}
+
+} // namespace vrex

@@ -47,6 +47,7 @@ struct ReferencePoint {
     double x = 0;
     double y = 0;
     double feet = 0;
+    bool operator==(const ReferencePoint&) const = default;
 };
 
 // The frame that two lateral references, then two elevation references, give

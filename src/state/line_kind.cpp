@@ -23,8 +23,8 @@ constexpr std::array<KindWord, 8> Words{{
     {LineKind::Other, "other"},
 }};
 
-constexpr std::array<LineKind, 8> Kinds{LineKind::GroundSurface, LineKind::Boundary,     LineKind::WaterTable,
-                                        LineKind::FaultLine,     LineKind::RiverCut,     LineKind::BottomOfCpts,
+constexpr std::array<LineKind, 8> Kinds{LineKind::GroundSurface, LineKind::Boundary, LineKind::WaterTable,
+                                        LineKind::FaultLine,     LineKind::RiverCut, LineKind::BottomOfCpts,
                                         LineKind::TrendLine,     LineKind::Other};
 
 bool sameWord(std::string_view a, std::string_view b)

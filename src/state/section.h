@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vrex {
 
@@ -32,6 +33,9 @@ struct Section {
     std::optional<SectionPicture> picture;
     Wash wash = Wash::Washed;
     Frame frame;
+    // The four clicks the frame was set from, two lateral then two
+    // elevation; none when its edges were typed.
+    std::vector<ReferencePoint> references;
     // Clicks take the position of a near vertex or segment of another line.
     // Kept with the section, but a setting: undo and redo leave it as it is.
     bool snapping = false;

@@ -28,6 +28,9 @@ struct FormQuestion {
     std::vector<std::string> labels;
     std::vector<std::string> texts;
     std::vector<std::string> choices;
+    // For a field that takes one of a list: its items (the field's text the
+    // one chosen); empty for free text.
+    std::vector<std::vector<std::string>> options;
 };
 
 // The button chosen (an index into choices) and the texts as they stand.
@@ -49,6 +52,15 @@ struct Services {
     // changes. Returns the reason on failure, nothing on success.
     std::function<std::optional<std::string>(const std::string& path, const std::string& content)> writeWholeFile =
         [](const std::string&, const std::string&) { return std::optional<std::string>{"no file writer"}; };
+    // What tells one state of the file at path from another (its size, its
+    // time of change, its identity), empty when there is no such file.
+    std::function<std::string(const std::string& path)> fileStamp = [](const std::string&) { return std::string(); };
+    // Holds the file at path, when it exists, for this program alone while
+    // the handle lives, so that a look at its stamp and the write after it
+    // are one step for every copy of the program that holds it too.
+    std::function<std::shared_ptr<void>(const std::string& path)> holdFile = [](const std::string&) {
+        return std::shared_ptr<void>();
+    };
     // Reads at most maxBytes + 1 bytes of a regular file, so that a longer
     // file is told without being read whole.
     std::function<FileStart(const std::string& path, std::size_t maxBytes)> readFileStart = [](const std::string&,

@@ -11,12 +11,12 @@
 # line and "Write && End" writes exactly that line to the documents folder.
 # END, the window manager's close of the main window and Ctrl+Q each end the
 # program keeping a line never written; started again, Ctrl+R brings it back;
-# a line written with Ctrl+S, then END, leaves nothing to offer.
+# a line written with Ctrl+Shift+W, then END, leaves nothing to offer.
 # The journal: a line drawn, the program killed with
 # SIGKILL (then its X server), started again, Ctrl+R, "Write && End": the
 # file holds the line and the state folder nothing; a second copy says that
 # another runs. At 1920 x 1080: the windows open at their designed
-# places; Ctrl+S on the main window and on the cross-section panel writes the
+# places; Ctrl+Shift+W on the main window and on the cross-section panel writes the
 # drawn line and the program goes on; started with that file, the program
 # writes it back unchanged. Under a dark GTK theme at 1366 x 768: the same line is drawn and
 # written through real clicks, and the Qt tests' contrast checks pass on the
@@ -152,10 +152,11 @@ draw_and_write() {
 }
 
 journals() { find "$HOME/.local/state/vrex-graphics" -name 'journal-*' 2>/dev/null; }
+vertices_of() { python3 "$(dirname "$0")/../support/vertices_of.py" "$1"; }
 journal_holds_line() {
   local f
   for f in "$HOME"/.local/state/vrex-graphics/journal-*.csv; do
-    [ -f "$f" ] && cmp -s "$f" "$expected" && return 0
+    [ -f "$f" ] && [ "$(vertices_of "$f")" = "$(vertices_of "$expected")" ] && return 0
   done
   return 1
 }
@@ -188,7 +189,7 @@ survive() { # program | display
 
 make_expected
 
-# Ctrl+S on each of the two windows writes the drawn line and the program
+# Ctrl+Shift+W on each of the two windows writes the drawn line and the program
 # goes on; started again with that file, "Write && End" writes it unchanged.
 write_and_go_on() {
   local written="$HOME/Documents/Vrex-CAD-float.csv" title
@@ -197,11 +198,11 @@ write_and_go_on() {
     rm -f "$written"
     wmctrl -i -a "$(window_id "$title")"
     sleep 0.3
-    xdotool key --clearmodifiers ctrl+s
-    within 10 test -f "$written" || { fail "Ctrl+S on \"$title\" wrote no file"; continue; }
-    cmp -s "$expected" "$written" || fail "Ctrl+S on \"$title\" did not write the drawn line"
+    xdotool key --clearmodifiers ctrl+shift+w
+    within 10 test -f "$written" || { fail "Ctrl+Shift+W on \"$title\" wrote no file"; continue; }
+    cmp -s "$expected" "$written" || fail "Ctrl+Shift+W on \"$title\" did not write the drawn line"
     sleep 0.5
-    kill -0 "$editor_pid" 2>/dev/null || fail "the program ended after Ctrl+S on \"$title\""
+    kill -0 "$editor_pid" 2>/dev/null || fail "the program ended after Ctrl+Shift+W on \"$title\""
   done
   click_in "Vrex graphics" 890 150 # "END"
   within 10 eval '! kill -0 "$editor_pid" 2>/dev/null' || fail "END did not end the program"
@@ -275,8 +276,8 @@ start_editor
 draw_line
 wmctrl -i -a "$(window_id "Vrex graphics")"
 sleep 0.3
-xdotool key --clearmodifiers ctrl+s
-within 10 test -f "$HOME/Documents/Vrex-CAD-float.csv" || fail "Ctrl+S wrote no file"
+xdotool key --clearmodifiers ctrl+shift+w
+within 10 test -f "$HOME/Documents/Vrex-CAD-float.csv" || fail "Ctrl+Shift+W wrote no file"
 click_in "Vrex graphics" 890 150 # END
 within 10 eval '! kill -0 "$editor_pid" 2>/dev/null' || fail "END did not end the program"
 [ -z "$(journals)" ] || fail "after a write and END the state folder holds: $(journals)"

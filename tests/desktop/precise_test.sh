@@ -58,10 +58,13 @@ within 10 main_active || fail "the position dialog stayed"
 keys 3
 
 export_feet "$work/lines.csv"
-keys ctrl+s
-within 5 test -s "$docs/Vrex-CAD-float.section.json" || fail "Ctrl+S wrote no section file"
+keys ctrl+shift+w
+within 5 test -s "$docs/Vrex-CAD-float.csv" || fail "Ctrl+Shift+W wrote no export file"
+# The feet are in the journal, which holds the whole section.
+journal=$(ls -t "$HOME"/.local/state/vrex-graphics/journal-*.csv 2>/dev/null | head -n 1)
+[ -n "$journal" ] || fail "no journal holds the section"
 
-/usr/bin/python3 - "$docs/Vrex-CAD-float.csv" "$work/lines.csv" "$docs/Vrex-CAD-float.section.json" <<'PY' ||
+/usr/bin/python3 - "$docs/Vrex-CAD-float.csv" "$work/lines.csv" "$journal" <<'PY' ||
 import csv, json, sys
 pixels = {}
 line = 0

@@ -4,9 +4,11 @@
 # elevation ticks and a known boundary, is opened with Ctrl+I; the feet are
 # set from four clicks on the ticks with their feet typed; the boundary is
 # traced and exported in feet to CSV and DXF, every vertex within one pixel's
-# feet of the known boundary. Ctrl+S, END, a start with the export file, and
-# Ctrl+S again: the section file holds the same picture and feet, and the
-# lines export to the same feet.
+# feet of the known boundary. Both lines named with Ctrl+L in its dialog
+# (a name typed, a kind chosen); Ctrl+S saves the section under a name typed
+# in the real save dialog; Ctrl+N, a line, Ctrl+S under another name; Ctrl+O
+# opens the first again: Ctrl+Shift+S writes it byte for byte as first saved
+# (lines, names, picture and feet exact), and the second file is untouched.
 #
 #   trace_test.sh EDITOR
 set -uo pipefail
@@ -54,12 +56,27 @@ for click in "100 10 200" "700 10 800" "10 50 120" "10 400 50"; do
   answer "$feet"
 done
 
-# The boundary traced.
+# Names the line being added in the dialog of Ctrl+L: NAME typed, then the
+# kind chosen by its first letter.
+name_line() { # NAME LETTER
+  keys ctrl+l
+  within 10 eval '! main_active' || fail "no dialog to name the line"
+  sleep 0.3
+  keys ctrl+a
+  type_text "$1"
+  keys Tab
+  keys "$2"
+  keys Return
+  within 10 main_active || fail "the dialog naming $1 stayed"
+}
+
+# The boundary traced, and a water table over it.
 keys 1
 for p in "50 300" "400 200" "750 260"; do
   read -r px py <<<"$p"
   click_canvas "$px" "$py"
 done
+name_line "Top of clay" b
 keys 3
 export_feet "$work/out/traced.csv"
 export_feet "$work/out/traced.dxf"
@@ -81,23 +98,56 @@ for name, got in (("csv", got_csv), ("dxf", got_dxf)):
 sys.exit(0 if ok else 1)
 PY
 
+keys 1
+for p in "60 150" "700 160"; do
+  read -r px py <<<"$p"
+  click_canvas "$px" "$py"
+done
+name_line "Water table" w
+keys 3
+
+# Saved under a name typed in the save dialog, which starts in the documents folder.
 keys ctrl+s
-within 5 test -s "$docs/Vrex-CAD-float.section.json" || fail "Ctrl+S wrote no section file"
-cp "$docs/Vrex-CAD-float.section.json" "$work/first.section.json"
-grep -q '"path": "'"$work"'/section.png"' "$work/first.section.json" || fail "the section file names no picture: $(cat "$work/first.section.json")"
+answer "$work/out/first.vrex"
+within 5 test -s "$work/out/first.vrex" || fail "Ctrl+S saved no document"
+/usr/bin/python3 - "$work/out/first.vrex" "$work/section.png" <<'PY' || fail "the document does not hold the section: $(cat "$work/out/first.vrex")"
+import json, sys
+doc = json.load(open(sys.argv[1]))
+lines = [(l["name"], l["kind"], [tuple(v) for v in l["vertices"]]) for l in doc["lines"]]
+want = [("Top of clay", "boundary", [(50, 300), (400, 200), (750, 260)]),
+        ("Water table", "water table", [(60, 150), (700, 160)])]
+ok = lines == want and doc["picture"]["path"] == sys.argv[2]
+f = doc["frame"]
+# Two clicks 600 px apart for 600 ft, two 350 px apart for 70 ft.
+ok = ok and abs(f["left"] - 100) < 1e-9 and abs(f["right"] - 885) < 1e-9
+ok = ok and abs(f["top"] - 130) < 1e-9 and abs(f["bottom"] - 41.6) < 1e-9
+if not ok:
+    print(lines, doc["picture"], f)
+sys.exit(0 if ok else 1)
+PY
+
+# A new section, saved under another name.
+keys ctrl+n
+keys 1
+click_canvas 200 100
+click_canvas 300 120
+keys 3
+keys ctrl+s
+answer "$work/out/second.vrex"
+within 5 test -s "$work/out/second.vrex" || fail "Ctrl+S saved no second document"
+cp "$work/out/second.vrex" "$work/second.kept"
+
+# The first opened again is exactly as it was saved.
+keys ctrl+o
+answer "$work/out/first.vrex"
+keys ctrl+shift+s
+answer "$work/out/again.vrex"
+within 5 test -s "$work/out/again.vrex" || fail "Ctrl+Shift+S saved no document"
+cmp -s "$work/out/first.vrex" "$work/out/again.vrex" ||
+  fail "the first section did not come back exactly: $(diff "$work/out/first.vrex" "$work/out/again.vrex")"
+cmp -s "$work/second.kept" "$work/out/second.vrex" || fail "the second document changed"
 click_main 890 150 # END
 within 10 eval '! kill -0 "$editor_pid" 2>/dev/null' || fail "END did not end the program"
-
-start_editor "$docs/Vrex-CAD-float.csv"
-click_main 890 600
-rm "$docs/Vrex-CAD-float.section.json"
-keys ctrl+s
-within 5 test -s "$docs/Vrex-CAD-float.section.json" || fail "Ctrl+S after the start wrote no section file"
-cmp -s "$work/first.section.json" "$docs/Vrex-CAD-float.section.json" ||
-  fail "picture and feet did not come back: $(diff "$work/first.section.json" "$docs/Vrex-CAD-float.section.json")"
-export_feet "$work/out/again.csv"
-cmp -s "$work/out/traced.csv" "$work/out/again.csv" || fail "the lines export to other feet after the start"
-click_main 890 150
 
 [ "$failed" -eq 0 ] && echo "trace test passed"
 exit "$failed"

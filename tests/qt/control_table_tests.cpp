@@ -7,6 +7,7 @@
 #include "qt/bound_control.h"
 #include "qt/front.h"
 #include "shell/control_table.h"
+#include "shell/event_boundary.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -126,7 +127,9 @@ TEST(ControlTable, EveryClickRowRunsItsHandler)
                 continue; // a disabled control ignores the click
             ++clicked;
             QTest::mouseClick(button, Qt::LeftButton);
-            runCommand(byCall.front->editor(), *command);
+            // Through the event boundary, as the click's event passes it.
+            Editor& called = byCall.front->editor();
+            handleEvent(called, [&] { runCommand(called, *command); });
 
             const Editor& a = byClick.front->editor();
             const Editor& b = byCall.front->editor();

@@ -1,7 +1,7 @@
-// Ctrl+S and Ctrl+O on the real windows with the real file services: the
-// file written where "Write && End" writes it with the program going on, a
-// file chosen in the dialog read in as the drawing and taken back by Ctrl+Z,
-// and files that are not export files refused without waiting on them.
+// Ctrl+Shift+W and Ctrl+O on the real windows with the real file services:
+// the file written where "Write && End" writes it with the program going on,
+// a file chosen in the dialog read in as another section, and files that
+// are not export files refused without waiting on them.
 
 #include "fake_environment.h"
 #include "started_front.h"
@@ -57,6 +57,10 @@ protected:
             questions.push_back(question);
             return answer;
         };
+        // Asked whether to save the changes first, the user does not; no
+        // save dialog is answered here.
+        services.askForm = [](const FormQuestion&) { return std::optional<FormAnswer>(FormAnswer{1, {}}); };
+        services.chooseFileToSave = [](const FileQuestion&) { return std::optional<std::string>(); };
         started.emplace(std::move(services));
     }
 
@@ -104,7 +108,7 @@ protected:
     std::optional<support::StartedFront> started;
 };
 
-TEST_F(DrawingFilesOnTheWindows, CtrlSOnEitherWindowWritesTheFileAndTheProgramGoesOnInItsMode)
+TEST_F(DrawingFilesOnTheWindows, CtrlShiftWOnEitherWindowWritesTheFileAndTheProgramGoesOnInItsMode)
 {
     drawLine({{100, 100}, {200, 150}});
     drawLine({{300, 300}}, false); // still adding
@@ -112,7 +116,7 @@ TEST_F(DrawingFilesOnTheWindows, CtrlSOnEitherWindowWritesTheFileAndTheProgramGo
     for (std::string_view window : {names::MainWindow, names::CrossSectionWindow}) {
         SCOPED_TRACE(std::string(window));
         std::remove(exportPath.c_str());
-        type(window, "Ctrl+S");
+        type(window, "Ctrl+Shift+W");
         EXPECT_EQ(readFile(exportPath), buildCadExportText(store()));
         EXPECT_EQ(message("ConcludingInfoToUser8lbl"), "Written to " + exportPath);
         EXPECT_EQ(started->text("UserMustSee8lbl"), prompt);
@@ -125,10 +129,10 @@ TEST_F(DrawingFilesOnTheWindows, CtrlSOnEitherWindowWritesTheFileAndTheProgramGo
     EXPECT_EQ(store().CadLines[2].PointCount, 2);
 
     const QString tip = front().findControl("End8cbn")->toolTip();
-    EXPECT_TRUE(tip.contains("Ctrl+S")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("Ctrl+Shift+W")) << tip.toStdString();
 }
 
-TEST_F(DrawingFilesOnTheWindows, CtrlOReadsTheChosenFileAsTheDrawingAndCtrlZTakesItBack)
+TEST_F(DrawingFilesOnTheWindows, CtrlOReadsTheChosenFileAsAnotherSection)
 {
     drawLine({{100, 100}, {200, 150}});
     const std::string kept = documents + separator + "kept.csv";
@@ -142,15 +146,14 @@ TEST_F(DrawingFilesOnTheWindows, CtrlOReadsTheChosenFileAsTheDrawingAndCtrlZTake
     EXPECT_EQ(message("ConcludingInfoToUser8lbl"), "Opened " + kept);
     EXPECT_EQ(started->text("Button2_SelectAssignUnassignYes_8cbn"), "Modify a Line");
 
-    type(names::MainWindow, "Ctrl+Z");
-    ASSERT_EQ(store().CadLineCount, 1);
-    EXPECT_EQ(store().CadLines[1].PointCount, 2);
+    type(names::MainWindow, "Ctrl+Z"); // the section before is not this one's history
+    EXPECT_EQ(buildCadExportText(store()), keptDrawing());
 
     // While a line is being added Ctrl+O does nothing, as a disabled button.
     drawLine({{10, 10}}, false);
     type(names::MainWindow, "Ctrl+O");
     EXPECT_EQ(questions.size(), 1u);
-    EXPECT_EQ(store().CadLineCount, 2);
+    EXPECT_EQ(store().CadLineCount, 3);
 }
 
 // The files a user might name by mistake: none of them may hang the program

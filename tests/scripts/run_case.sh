@@ -8,8 +8,10 @@
 #   #! exit N                the driver must exit with N (default 0)
 # NAME.before.csv, when present, is put in place as an earlier export file.
 # The test pictures (tests/data/pictures) are in the folder pictures/ beside
-# the script's working folder; the feet files a case writes there (*.csv,
-# *.dxf) are compared with NAME.FILE.
+# the script's working folder, with worked_example.csv, an export file, and
+# an empty folder named in Greek, Γεωλογία; the
+# feet files and documents a case writes there (*.csv, *.dxf, *.vrex) are
+# compared with NAME.FILE.
 # UPDATE=1 rewrites the kept copies from this run.
 #
 # Usage: run_case.sh DRIVER CASE [LAUNCHER...]
@@ -31,6 +33,8 @@ mkdir -p "$USERPROFILE"
 docs="$USERPROFILE/My Documents"
 grep -q '^#! no-documents-folder' "$case_file" || mkdir -p "$docs"
 cp -r "$dir/../data/pictures" "$work/pictures"
+cp "$dir/../data/worked_example.csv" "$work/worked_example.csv"
+mkdir "$work/Γεωλογία" # a folder named in Greek, for documents kept there
 [ -f "$dir/$name.before.csv" ] && cp "$dir/$name.before.csv" "$docs/Vrex-CAD-float.csv"
 expected_exit=$(sed -n 's/^#! exit \([0-9]*\)/\1/p' "$case_file")
 expected_exit=${expected_exit:-0}
@@ -92,8 +96,9 @@ elif [ -f "$dir/$name.csv" ]; then
   echo "no export file written"; failed=1
 fi
 
-for written in "$work"/*.csv "$work"/*.dxf; do
+for written in "$work"/*.csv "$work"/*.dxf "$work"/*.vrex; do
   [ -e "$written" ] || continue
+  [ "$(basename "$written")" = worked_example.csv ] && cmp -s "$written" "$dir/../data/worked_example.csv" && continue
   check "$dir/$name.$(basename "$written")" "$written" "the feet file $(basename "$written")"
 done
 

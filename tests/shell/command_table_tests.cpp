@@ -117,7 +117,7 @@ TEST(CommandTable, TooltipsNameTheKeysOfTheirCommand)
     EXPECT_EQ(tipOf(names::Button4), "Keys: 4 or Delete");
     EXPECT_EQ(tipOf(names::CancelButton), "Key: Esc");
     EXPECT_EQ(tipOf(names::EndButton).rfind("Key: Ctrl+Q. Ends at once without writing", 0), 0u);
-    EXPECT_EQ(tipOf(names::WriteAndEndButton), "Writes the file and ends; Ctrl+S writes it and goes on");
+    EXPECT_EQ(tipOf(names::WriteAndEndButton), "Writes the file and ends; Ctrl+Shift+W writes it and goes on");
     EXPECT_EQ(tipOf(names::ZoomOutButton), "");
 }
 

@@ -46,6 +46,11 @@ protected:
             return answer;
         };
         editor.services.exitProgram = [this] { ++ended; };
+        // Asked to save the changes first, the user answers saveAnswer.
+        editor.services.askForm = [this](const FormQuestion& question) {
+            asked.push_back(question.prompt);
+            return saveAnswer;
+        };
     }
 
     std::vector<Points> drawing() const
@@ -69,6 +74,8 @@ protected:
     std::optional<std::string> writeFailure;
     std::optional<std::string> answer;
     std::vector<FileQuestion> questions;
+    std::vector<std::string> asked;
+    std::optional<FormAnswer> saveAnswer = FormAnswer{1, {}}; // "Don't save"
     int reads = 0;
     int ended = 0;
 };
@@ -171,30 +178,35 @@ TEST_F(DrawingFiles, AWriteThatSucceedsTakesBackTheFailureAnEarlierOneShowed)
     EXPECT_EQ(editor.controls.UserMustSee, "waiting for your next activity");
 }
 
-TEST_F(DrawingFiles, OpeningReplacesTheDrawingAsOneChangeThatUndoTakesBack)
+// Another section in place of this one, whose changes are asked about
+// first; the section opened has a history of its own.
+TEST_F(DrawingFiles, OpeningAsksAboutChangesNotSavedThenReplacesTheSection)
 {
     addLine(Before);
     files[OpenPath] = exportOf(Kept);
     answer = OpenPath;
+    saveAnswer.reset(); // cancelled: nothing asked further, nothing opened
     runCommand(editor, Command::Open);
+    EXPECT_EQ(asked, (std::vector<std::string>{"The new section has changes not saved. Save them first?"}));
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(drawing(), std::vector<Points>{Before});
 
+    saveAnswer = FormAnswer{1, {}};
+    runCommand(editor, Command::Open);
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0].folder, "/home/ann/My Documents/");
     EXPECT_EQ(questions[0].title, "Open a drawing");
     EXPECT_EQ(drawing(), Kept);
     EXPECT_EQ(checkStoreInvariants(editor.store), "");
-    EXPECT_EQ(editor.controls.UserMustSee, "waiting for your next activity");
+    // An export file holds no feet: the prompt says so and how to set them.
+    EXPECT_EQ(editor.controls.UserMustSee, "The section's feet are not set: an export file holds the lines alone. "
+                                           "Ctrl+K sets them, Ctrl+S saves the section with them");
     EXPECT_EQ(editor.controls.ConcludingInfo, "Opened " + OpenPath);
     EXPECT_EQ(editor.controls.Button2, (ButtonState{"Modify a Line", true}));
     EXPECT_TRUE(editor.modes.ReadyForCommand);
 
     runCommand(editor, Command::Undo);
-    EXPECT_EQ(drawing(), std::vector<Points>{Before});
-    runCommand(editor, Command::Undo);
-    EXPECT_EQ(drawing(), std::vector<Points>{}) << "the line drawn before was its own change";
-    runCommand(editor, Command::Redo);
-    runCommand(editor, Command::Redo);
-    EXPECT_EQ(drawing(), Kept);
+    EXPECT_EQ(drawing(), Kept) << "the section before is not this one's history";
 
     // The lines opened are the user's to edit: a vertex appended to a new line.
     addLine({{7, 8}});
@@ -271,7 +283,7 @@ TEST_F(DrawingFiles, OpeningWorksOnlyWhileIdleAndACancelledDialogChangesNothing)
         EXPECT_EQ(reads, 0);
         // Only the status line changes: it says when the command works.
         ControlState said = controls;
-        said.ConcludingInfo = "Open a drawing works only when no command is under way";
+        said.ConcludingInfo = "Open a section works only when no command is under way";
         EXPECT_EQ(editor.controls, said);
         EXPECT_EQ(editor.modes, modes);
     }

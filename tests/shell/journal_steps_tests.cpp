@@ -6,6 +6,8 @@
 #include "fake_environment.h"
 
 #include "export/cad_export.h"
+#include "export/cad_import.h"
+#include "export/section_document.h"
 #include "shell/command_table.h"
 #include "shell/drawing_files.h"
 #include "shell/event_boundary.h"
@@ -22,6 +24,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace vrex {
@@ -88,6 +92,36 @@ std::string exportOf(const std::vector<Points>& lines)
     return buildCadExportText(store);
 }
 
+// The lines a journal's text holds, one line of text each, as a test
+// compares them; "(not a journal)" for a text that holds none.
+std::string linesIn(std::string_view journal)
+{
+    PolylineStore store;
+    if (looksLikeDocument(journal)) {
+        auto read = readDocumentJson(journal, {}, false, Frame{0, 785, 0, 442, 785, 442});
+        if (!std::holds_alternative<SectionDocument>(read))
+            return "(not a journal)";
+        store = std::get<SectionDocument>(std::move(read)).store;
+    } else {
+        auto read = readCadExportText(journal);
+        if (!std::holds_alternative<PolylineStore>(read))
+            return "(not a journal)";
+        store = std::get<PolylineStore>(std::move(read));
+    }
+    std::string text;
+    for (int i = 1; i <= store.CadLineCount; ++i) {
+        text += "line " + std::to_string(i) + ":";
+        for (int j = 1; j <= store.CadLines[i].PointCount; ++j) {
+            const CadPoint& p = store.CadPoints[store.CadLines[i].PointIds[j]];
+            text += " " + std::to_string(p.X) + "," + std::to_string(p.Y);
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+std::string linesOf(const std::vector<Points>& lines) { return linesIn(exportOf(lines)); }
+
 //  line 1: (100,100)-----(200,150)-----(300,120)
 const Points Line1 = {{100, 100}, {200, 150}, {300, 120}};
 //  line 2: (400,300)-----(500,350)
@@ -147,7 +181,8 @@ protected:
             lines.push_back(support::vertices(editor, i));
         return lines;
     }
-    std::string lastWritten() const { return files->writes.empty() ? "" : files->writes.back(); }
+    // The lines of the journal last written.
+    std::string lastWritten() const { return files->writes.empty() ? "" : linesIn(files->writes.back()); }
 
     std::map<std::string, std::string> vars{{"HOME", "/home/ann"}};
     std::shared_ptr<FakeJournal> files = std::make_shared<FakeJournal>();
@@ -196,7 +231,7 @@ TEST_F(Journal, AStartWithNoLeftoverIsTheStartWithoutAJournal)
 // Every kind of change replaces the journal with the drawing as it stands,
 // a line being added with the vertices clicked so far; what changes nothing
 // writes nothing.
-TEST_F(Journal, EveryChangeAndOnlyAChangeIsWrittenAsTheExportText)
+TEST_F(Journal, EveryChangeAndOnlyAChangeIsWrittenAsTheSection)
 {
     start();
     event([&] { support::move(editor, 50, 50); });
@@ -205,31 +240,31 @@ TEST_F(Journal, EveryChangeAndOnlyAChangeIsWrittenAsTheExportText)
     press(Command::Button1);
     tap(100, 100);
     tap(200, 150);
-    EXPECT_EQ(lastWritten(), exportOf({{{100, 100}, {200, 150}}})) << "the line being added, so far";
+    EXPECT_EQ(lastWritten(), linesOf({{{100, 100}, {200, 150}}})) << "the line being added, so far";
     tap(300, 120);
     const std::size_t afterClicks = files->writes.size();
     press(Command::Button3);
     EXPECT_EQ(files->writes.size(), afterClicks) << "finishing the line changed nothing more";
-    EXPECT_EQ(lastWritten(), exportOf({Line1}));
+    EXPECT_EQ(lastWritten(), linesOf({Line1}));
 
     press(Command::Button1);
     tap(400, 300);
     press(Command::Cancel);
-    EXPECT_EQ(lastWritten(), exportOf({Line1})) << "a cancelled line is gone from the journal too";
+    EXPECT_EQ(lastWritten(), linesOf({Line1})) << "a cancelled line is gone from the journal too";
 
     addLine(Line2);
-    EXPECT_EQ(lastWritten(), exportOf({Line1, Line2}));
+    EXPECT_EQ(lastWritten(), linesOf({Line1, Line2}));
     event([&] { runCommand(editor, Command::Undo); });
-    EXPECT_EQ(lastWritten(), exportOf({Line1}));
+    EXPECT_EQ(lastWritten(), linesOf({Line1}));
     event([&] { runCommand(editor, Command::Redo); });
-    EXPECT_EQ(lastWritten(), exportOf({Line1, Line2}));
+    EXPECT_EQ(lastWritten(), linesOf({Line1, Line2}));
 
     // Line 1 deleted: select it, then "Delete this Line".
     press(Command::Button2);
     tap(150, 130);
     press(Command::Button2);
     press(Command::Button4);
-    EXPECT_EQ(lastWritten(), exportOf({Line2}));
+    EXPECT_EQ(lastWritten(), linesOf({Line2}));
 
     const std::size_t before = files->writes.size();
     press(Command::Button2);
@@ -246,13 +281,13 @@ TEST_F(Journal, AVertexMovedInPointEditingIsWrittenWhereItIsDropped)
     press(Command::Button2);
     press(Command::Button3);
     tap(295, 122, 2); // deletes (300,120)
-    EXPECT_EQ(lastWritten(), exportOf({{{100, 100}, {200, 150}}}));
+    EXPECT_EQ(lastWritten(), linesOf({{{100, 100}, {200, 150}}}));
     clock += 1;
     tap(199, 149); // picks (200,150)
     clock += 1;
     event([&] { support::move(editor, 230, 170); });
     tap(240, 140); // drops
-    EXPECT_EQ(lastWritten(), exportOf({{{100, 100}, {240, 140}}}));
+    EXPECT_EQ(lastWritten(), linesOf({{{100, 100}, {240, 140}}}));
 }
 
 TEST_F(Journal, AJournalThatCannotBeWrittenIsSaidOnceAndTheProgramGoesOn)
@@ -269,7 +304,7 @@ TEST_F(Journal, AJournalThatCannotBeWrittenIsSaidOnceAndTheProgramGoesOn)
     EXPECT_EQ(editor.controls.ConcludingInfo, "later");
     addLine(Line2);
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1, Line2}));
-    EXPECT_EQ(lastWritten(), exportOf({Line1, Line2})) << "later changes are still tried";
+    EXPECT_EQ(lastWritten(), linesOf({Line1, Line2})) << "later changes are still tried";
 }
 
 TEST_F(Journal, NoStateFolderIsSaidAtTheFirstChangeOnce)
@@ -416,6 +451,8 @@ protected:
             {"/s/journal-7-2.csv", exportOf({Line1, Line2})},
             {"/s/journal-5-1.csv", exportOf({Line2})},
         };
+        // Asked about the drawing on the screen, the user lets it go.
+        editor.services.askForm = [](const FormQuestion&) { return std::optional<FormAnswer>(FormAnswer{1, {}}); };
     }
 };
 
@@ -432,22 +469,32 @@ TEST_F(Leftovers, TheNewestIsOfferedInANoticeThatStaysUntilTheUserActs)
     EXPECT_TRUE(files->dropped.empty());
 }
 
-TEST_F(Leftovers, BringingBackReplacesTheDrawingAsOneChangeThenOffersTheNextOne)
+// The drawing on the screen, never saved, is asked about first; not saved,
+// it gives way to the one brought back, which begins a history of its own.
+TEST_F(Leftovers, BringingBackAsksAboutChangesNotSavedReplacesTheSectionThenOffersTheNextOne)
 {
     start();
     addLine({{10, 10}, {20, 20}});
+    std::vector<std::string> asked;
+    std::optional<FormAnswer> answer;
+    editor.services.askForm = [&](const FormQuestion& q) {
+        asked.push_back(q.prompt);
+        return answer;
+    };
+    event([&] { runCommand(editor, Command::BringBack); });
+    EXPECT_EQ(asked, (std::vector<std::string>{"The new section has changes not saved. Save them first?"}));
+    EXPECT_EQ(drawing(), (std::vector<Points>{{{10, 10}, {20, 20}}})) << "cancelled: as it was";
+    answer = FormAnswer{1, {}}; // "Don't save"
     event([&] { runCommand(editor, Command::BringBack); });
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1, Line2}));
-    EXPECT_EQ(lastWritten(), exportOf({Line1, Line2})) << "this run's journal holds it now";
+    EXPECT_EQ(lastWritten(), linesOf({Line1, Line2})) << "this run's journal holds it now";
     EXPECT_EQ(editor.controls.JournalNotice, "A drawing was kept from a run that did not end: 1 line, last changed "
                                              "2024-05-13 09:00. Ctrl+R brings it back, Ctrl+D drops it.");
     EXPECT_TRUE(editor.controls.Button2.Enabled) << "the lines can be modified";
     EXPECT_TRUE(files->dropped.empty()) << "kept until a clean end";
 
     event([&] { runCommand(editor, Command::Undo); });
-    EXPECT_EQ(drawing(), (std::vector<Points>{{{10, 10}, {20, 20}}}));
-    event([&] { runCommand(editor, Command::Redo); });
-    EXPECT_EQ(drawing(), (std::vector<Points>{Line1, Line2}));
+    EXPECT_EQ(drawing(), (std::vector<Points>{Line1, Line2})) << "the section before is not this one's history";
 
     event([&] { runCommand(editor, Command::DropLeftover); });
     EXPECT_EQ(files->dropped, (std::vector<std::string>{"/s/journal-5-1.csv"}));
@@ -513,7 +560,7 @@ TEST_F(Leftovers, AJournalCutMidRecordBringsBackItsWholeLinesAndSaysHowMany)
         << editor.controls.UserMustSee;
     EXPECT_EQ(editor.controls.ConcludingInfo, "Brought back 1 of 2 lines last changed 2024-05-14 10:32");
     event([&] { runCommand(editor, Command::Undo); });
-    EXPECT_EQ(drawing(), std::vector<Points>{}) << "one change, as any drawing brought back";
+    EXPECT_EQ(drawing(), (std::vector<Points>{Line1})) << "a section of its own, with its own history";
 }
 
 TEST_F(Leftovers, OneAnotherCopyHoldsIsPassedOverAndTheNoticeSaysWhatEndKeptAndWhatStartRemoved)

@@ -41,7 +41,7 @@ TEST_F(ProgramEnd, WriteAndEndEndsOnlyOnceTheFileIsWrittenAndSaysWhyNot)
 
     writeResult.reset();
     WriteAndEndPressed(editor);
-    EXPECT_EQ(writes, 3); // the export file, then the section file beside it
+    EXPECT_EQ(writes, 2); // the export file alone: the section has a document of its own
     EXPECT_EQ(ended, 1);
 }
 

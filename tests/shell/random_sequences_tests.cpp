@@ -179,8 +179,12 @@ const std::vector<Command>& pressableCommands()
     return commands;
 }
 
-// Commands that put another drawing in place: its vertices are not the ones before.
-bool replacesDrawing(Command c) { return c == Command::Open || c == Command::BringBack || c == Command::CommandMenu; }
+// Commands that put another section in place: its vertices are not the ones
+// before, and its undo history begins afresh.
+bool replacesDrawing(Command c)
+{
+    return c == Command::Open || c == Command::BringBack || c == Command::NewSection || c == Command::CommandMenu;
+}
 
 // Turning the larger section off packs the vertices into the designed pool's slots.
 bool movesSlots(Command c) { return c == Command::ToggleLargerSection; }
@@ -459,6 +463,14 @@ private:
     {
         if (isHistoryStep(s))
             return {};
+        // Another section, with a history of its own: where its undo leads back.
+        const UndoHistory& h = editor.history;
+        if (s.kind == Kind::Click && replacesDrawing(s.control) && h.undoCount() == 0 && h.redoCount() == 0 &&
+            !h.changeOpen()) {
+            start_ = takeSnapshot(editor.store, editor.section);
+            settled_.clear();
+            return {};
+        }
         const bool altered =
             lastExport_ != before.exportText || !(keptSection(editor.section) == keptSection(before.section));
         if (!altered || before.changeOpen || editor.history.changeOpen() ||
@@ -850,7 +862,9 @@ void runSequence(const std::vector<Event>& events, bool honourDisabled, Reached*
             if (draggingBefore && step.kind == Kind::Click && step.control == Command::Button4)
                 settled = drawingBefore;
             const std::string now = drawing();
-            if (!isHistoryStep(step) && now != settled) {
+            // Another section in place begins a history of its own: nothing to undo into.
+            const bool anotherSection = step.kind == Kind::Click && replacesDrawing(step.control);
+            if (!isHistoryStep(step) && !anotherSection && now != settled) {
                 const int linesAfter = session.editor.store.CadLineCount;
                 deliver(click(Command::Undo));
                 if (drawing() != settled)

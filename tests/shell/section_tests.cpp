@@ -9,18 +9,22 @@
 #include "recording_canvas.h"
 
 #include "export/cad_export.h"
+#include "export/section_document.h"
 #include "export/section_file.h"
 #include "shell/command_buttons.h"
 #include "shell/command_table.h"
 #include "shell/control_table.h"
 #include "shell/drawing_files.h"
+#include "shell/feet_exports.h"
 #include "shell/frame_commands.h"
 #include "shell/journal_steps.h"
 #include "shell/picture_commands.h"
 #include "shell/pointer_readout.h"
+#include "shell/section_documents.h"
 #include "shell/section_files.h"
 #include "shell/startup.h"
 #include "shell/undo_commands.h"
+#include "shell/written_state.h"
 #include "state/editor.h"
 
 #include <gtest/gtest.h>
@@ -326,7 +330,9 @@ TEST_F(SectionTest, OpeningSteppingTheWashAndRemovingThePictureAreEachOneChange)
     EXPECT_FALSE(editor.section.picture);
 }
 
-TEST_F(SectionTest, WritingKeepsTheSectionBesideAndOpeningBringsItBack)
+// The export file stays as designed, and nothing beside it is written; a
+// section file an earlier version left beside one is still read, and said.
+TEST_F(SectionTest, TheExportFileIsWrittenAloneAndASectionFileLeftBesideOneIsReadAndSaid)
 {
     support::addLine(editor, {{10, 20}, {30, 40}});
     OpenPicture(editor, Documents + "scan.png");
@@ -334,12 +340,10 @@ TEST_F(SectionTest, WritingKeepsTheSectionBesideAndOpeningBringsItBack)
     runCommand(editor, Command::SetFrame);
     runCommand(editor, Command::WriteWithoutEnding);
     EXPECT_EQ(files.at(ExportPath), buildCadExportText(editor.store)); // not a byte changed
-    ASSERT_TRUE(files.contains(SectionPath));
-    EXPECT_NE(files.at(SectionPath).find("\"path\": \"scan.png\""), std::string::npos);
+    EXPECT_FALSE(files.contains(SectionPath));
 
-    // A fresh start opens it: the lines, the picture and the feet.
     files[Documents + "kept.csv"] = files.at(ExportPath);
-    files[Documents + "kept.section.json"] = files.at(SectionPath);
+    files[Documents + "kept.section.json"] = buildSectionJson(editor.section, Documents, false);
     PictureCanvas otherCanvas;
     otherCanvas.pictures = canvas.pictures;
     Editor other{otherCanvas, editor.services};
@@ -349,6 +353,122 @@ TEST_F(SectionTest, WritingKeepsTheSectionBesideAndOpeningBringsItBack)
     EXPECT_EQ(other.section, editor.section);
     EXPECT_EQ(other.controls.CADright, "1570 ft");
     EXPECT_EQ(otherCanvas.backdrop, Documents + "scan.png");
+    EXPECT_EQ(other.controls.UserMustSee,
+              "The picture and the feet are from " + Documents +
+                  "kept.section.json, kept beside it by an earlier version: check them, then Ctrl+S saves the "
+                  "section whole");
+    EXPECT_TRUE(documentChanged(other)) << "not in a document of its own yet";
+}
+
+// Saved and opened again: lines, names, picture and feet exactly; another
+// section saved under another name leaves the first as it was.
+TEST_F(SectionTest, ASavedSectionOpensAgainExactlyAndAnotherSavedElsewhereLeavesItBe)
+{
+    support::addLine(editor, {{10, 20}, {30, 40}});
+    support::addLine(editor, {{50, 60}});
+    editor.store.CadLines[1].Label = {"\xce\x86\xcf\x81\xce\xb3\xce\xb9\xce\xbb\xce\xbf\xcf\x82 \"top\"",
+                                      LineKind::Boundary};
+    editor.store.CadLines[2].Label = {"", LineKind::WaterTable};
+    OpenPicture(editor, Documents + "scan.png");
+    typeEdges({"0", "1570", "300", "79"});
+    runCommand(editor, Command::SetFrame);
+    EXPECT_TRUE(documentChanged(editor));
+
+    std::vector<FileQuestion> saveQuestions;
+    editor.services.chooseFileToSave = [&](const FileQuestion& q) {
+        saveQuestions.push_back(q);
+        return std::optional<std::string>(Documents + "first.vrex");
+    };
+    runCommand(editor, Command::Save); // no name yet: asked for one
+    ASSERT_EQ(saveQuestions.size(), 1u);
+    EXPECT_EQ(saveQuestions[0].folder, Documents);
+    EXPECT_EQ(saveQuestions[0].filter, "Section documents (*.vrex)");
+    ASSERT_TRUE(files.contains(Documents + "first.vrex"));
+    EXPECT_NE(files.at(Documents + "first.vrex").find("\"path\":\"scan.png\""), std::string::npos)
+        << "the picture beside the document is named relative to it";
+    EXPECT_EQ(editor.controls.ConcludingInfo, "Saved " + Documents + "first.vrex");
+    EXPECT_FALSE(documentChanged(editor));
+    const Section savedSection = editor.section;
+    const PolylineStore savedStore = editor.store;
+
+    runCommand(editor, Command::NewSection);
+    EXPECT_EQ(editor.store.CadLineCount, 0);
+    EXPECT_FALSE(editor.section.picture);
+    support::addLine(editor, {{1, 1}, {2, 2}});
+    const std::string first = files.at(Documents + "first.vrex");
+    editor.services.chooseFileToSave = [&](const FileQuestion& q) {
+        saveQuestions.push_back(q);
+        return std::optional<std::string>(Documents + "second.vrex");
+    };
+    runCommand(editor, Command::Save); // asked again: the new section has no name
+    EXPECT_EQ(saveQuestions.size(), 2u);
+    const std::string second = files.at(Documents + "second.vrex");
+    EXPECT_NE(first, second);
+    runCommand(editor, Command::Save); // to its own file, no question
+    EXPECT_EQ(files.at(Documents + "first.vrex"), first) << "the first is untouched";
+
+    editor.services.chooseFileToOpen = [&](const FileQuestion&) {
+        return std::optional<std::string>(Documents + "first.vrex");
+    };
+    runCommand(editor, Command::Open);
+    EXPECT_EQ(editor.section, savedSection);
+    ASSERT_EQ(editor.store.CadLineCount, 2);
+    for (int i = 1; i <= 2; ++i)
+        EXPECT_EQ(editor.store.CadLines[i].Label, savedStore.CadLines[i].Label);
+    EXPECT_EQ(support::vertices(editor, 1), (support::Points{{10, 20}, {30, 40}}));
+    EXPECT_EQ(editor.controls.CADright, "1570 ft");
+    EXPECT_EQ(canvas.backdrop, Documents + "scan.png");
+    EXPECT_FALSE(documentChanged(editor));
+    EXPECT_EQ(files.at(Documents + "second.vrex"), second);
+}
+
+// Another copy or program wrote the document since this one opened it: the
+// save asks first, and without a yes the file stays as the other left it.
+TEST_F(SectionTest, SavingOverADocumentChangedOnDiskAsksFirst)
+{
+    int stamp = 1;
+    editor.services.fileStamp = [&](const std::string& path) {
+        return files.contains(path) ? std::to_string(stamp) : std::string();
+    };
+    support::addLine(editor, {{10, 20}});
+    ASSERT_TRUE(saveSectionTo(editor, Documents + "a.vrex"));
+    EXPECT_TRUE(questions.empty());
+    support::addLine(editor, {{30, 40}});
+    files[Documents + "a.vrex"] = "written by another copy";
+    stamp = 2;
+    EXPECT_FALSE(saveSectionTo(editor, Documents + "a.vrex")); // the question cancelled
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].prompt, Documents + "a.vrex changed on disk since it was opened or saved here (another "
+                                               "copy of the program or another program wrote it). Saving replaces "
+                                               "what is there now.");
+    EXPECT_EQ(files.at(Documents + "a.vrex"), "written by another copy");
+    EXPECT_EQ(editor.controls.ConcludingInfo, "Not saved: " + Documents + "a.vrex changed on disk");
+    answers.push_back(FormAnswer{0, {}}); // "Save over it"
+    EXPECT_TRUE(saveSectionTo(editor, Documents + "a.vrex"));
+    EXPECT_TRUE(looksLikeDocument(files.at(Documents + "a.vrex")));
+}
+
+// The feet export, the document and the export file never take one
+// another's place.
+TEST_F(SectionTest, NoFileTheProgramKeepsIsReplacedByAnother)
+{
+    support::addLine(editor, {{10, 20}, {30, 40}});
+    ASSERT_TRUE(saveSectionTo(editor, Documents + "a.vrex"));
+    EXPECT_FALSE(saveSectionTo(editor, ExportPath));
+    EXPECT_EQ(editor.controls.UserMustSee, "Could not save " + ExportPath +
+                                               ": it is the export file, which \"Write && End\" writes; choose "
+                                               "another name");
+    EXPECT_FALSE(files.contains(ExportPath));
+
+    for (const auto& [path, what] :
+         {std::pair{ExportPath, "the export file"}, std::pair{Documents + "a.vrex", "the section's document"},
+          std::pair{SectionPath, "the section file beside the export file"}}) {
+        const std::string before = files.contains(path) ? files.at(path) : std::string("(none)");
+        EXPECT_FALSE(exportFeetTo(editor, path));
+        EXPECT_EQ(editor.controls.UserMustSee,
+                  "Could not write " + path + ": it is " + what + ", which feet must not replace; choose another name");
+        EXPECT_EQ(files.contains(path) ? files.at(path) : std::string("(none)"), before);
+    }
 }
 
 TEST_F(SectionTest, ADamagedSectionFileOrAMissingPictureIsSaidAndTheLinesStillOpen)
@@ -412,26 +532,24 @@ TEST_F(SectionTest, AFrameTheDialogRefusesIsRefusedFromTheSectionFileAndTheJourn
     }
 }
 
-TEST_F(SectionTest, TheJournalKeepsTheSectionOnlyOnceItDiffersAndCtrlRBringsItBack)
+// The journal holds the section whole, names included, and Ctrl+R brings
+// back exactly it, as the changed document it was.
+TEST_F(SectionTest, TheJournalKeepsTheWholeSectionAndCtrlRBringsItBackExactly)
 {
     auto journal = std::make_shared<FakeJournal>();
     editor.services.journal = journal;
-    editor.services.environment = support::environmentOf({{"HOME", "/home/ann"}});
     StartJournal(editor);
     support::addLine(editor, {{10, 20}, {30, 40}});
-    KeepJournal(editor);
-    ASSERT_EQ(journal->writes.size(), 1u);
-    EXPECT_EQ(journal->writes.back(), buildCadExportText(editor.store)); // no section yet: the export text alone
-
+    editor.store.CadLines[1].Label = {"Top of clay", LineKind::Boundary};
     OpenPicture(editor, Documents + "scan.png");
     typeEdges({"0", "1570", "300", "79"});
     runCommand(editor, Command::SetFrame);
+    ASSERT_TRUE(saveSectionTo(editor, Documents + "job.vrex"));
+    support::addLine(editor, {{50, 60}});
     KeepJournal(editor);
     const std::string kept = journal->writes.back();
-    EXPECT_TRUE(kept.starts_with(buildCadExportText(editor.store)));
-    EXPECT_NE(kept.find("\r\nSectionJson {"), std::string::npos);
+    EXPECT_TRUE(looksLikeDocument(kept));
 
-    // The next run brings it back with Ctrl+R.
     PictureCanvas otherCanvas;
     otherCanvas.pictures = canvas.pictures;
     Services services = editor.services;
@@ -444,9 +562,36 @@ TEST_F(SectionTest, TheJournalKeepsTheSectionOnlyOnceItDiffersAndCtrlRBringsItBa
     StartJournal(next);
     runCommand(next, Command::BringBack);
     EXPECT_EQ(support::vertices(next, 1), (support::Points{{10, 20}, {30, 40}}));
+    EXPECT_EQ(support::vertices(next, 2), (support::Points{{50, 60}}));
+    EXPECT_EQ(next.store.CadLines[1].Label, (LineLabel{"Top of clay", LineKind::Boundary}));
     EXPECT_EQ(next.section, editor.section);
     EXPECT_EQ(next.controls.CADleft, "0 ft");
     EXPECT_EQ(otherCanvas.backdrop, Documents + "scan.png");
+    EXPECT_EQ(next.document.path, Documents + "job.vrex") << "the document it was";
+    EXPECT_TRUE(documentChanged(next));
+    EXPECT_TRUE(unwrittenChanges(next)) << "an end keeps it again";
+}
+
+// A run of an earlier version that never changed its section left the
+// export text alone: its lines come back under the frame the program starts
+// with, not under this run's picture and feet.
+TEST_F(SectionTest, AnEarlierJournalWithoutASectionComesBackUnderTheStartFrame)
+{
+    PolylineStore store;
+    support::addLine(store, {{10, 20}, {30, 40}});
+    auto journal = std::make_shared<FakeJournal>();
+    journal->found = {JournalLeftover{"/state/journal-1.csv", "today"}};
+    journal->contents = {{"/state/journal-1.csv", buildCadExportText(store)}};
+    editor.services.journal = journal;
+    StartJournal(editor);
+    OpenPicture(editor, Documents + "scan.png");
+    typeEdges({"0", "1570", "300", "79"});
+    runCommand(editor, Command::SetFrame);
+    answers.push_back(FormAnswer{1, {}}); // the picture and feet set here: not saved
+    runCommand(editor, Command::BringBack);
+    EXPECT_EQ(support::vertices(editor, 1), (support::Points{{10, 20}, {30, 40}}));
+    EXPECT_EQ(editor.section, editor.sectionAtStart);
+    EXPECT_EQ(canvas.backdrop, std::nullopt);
 }
 
 } // namespace

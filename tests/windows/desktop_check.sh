@@ -150,17 +150,18 @@ key() { # WINDOW KEYS
 # The journals a run writes as its drawing changes, in %LOCALAPPDATA%.
 journals="$WINEPREFIX/drive_c/users"
 mark() { touch "$work/mark"; }
-journal_holds() { # PATTERN...: a journal written since the mark holds every one
-  local file pattern
+journal_holds() { # VERTEX...: a journal written since the mark holds every one
+  local file vertex vertices
   while IFS= read -r file; do
-    for pattern in "$@"; do
-      grep -q -E "$pattern" "$file" || continue 2
+    vertices=$(python3 "$(dirname "$0")/../support/vertices_of.py" "$file") || continue
+    for vertex in "$@"; do
+      grep -q -x -F "$vertex" <<<"$vertices" || continue 2
     done
     return 0
   done < <(find "$journals" -path '*/AppData/Local/vrex-graphics/journal-*.csv' ! -name '*.kept.csv' -newer "$work/mark")
   return 1
 }
-point() { echo "^InLine +Point > +$1 +$2 "; }
+point() { echo "$1 $2"; }
 mark
 start_program
 # Every window inside the work area: its client area and its title bar.

@@ -18,7 +18,8 @@ fail() {
   exit 1
 }
 windows_path() { echo "Z:${1//\//\\}"; }
-records() { grep -a -E '^(LoopingStart|InLine )' "$1" | tr -s ' ' | tr -d '\r'; }
+# The vertices of an export file or of a journal, in the section document's format.
+records() { python3 "$(dirname "$0")/../support/vertices_of.py" "$1" || true; }
 
 rm -rf "$work"
 mkdir -p "$work/locale" "$work/without-manifest"
