@@ -4,7 +4,6 @@
 #include "export/cad_import.h"
 #include "export/section_document.h"
 #include "export/section_file.h"
-#include "model/drawing_limits.h"
 #include "shell/command_buttons.h"
 #include "shell/command_table.h"
 #include "shell/frame_commands.h"
@@ -66,10 +65,6 @@ void WriteWithoutEnding(Editor& editor)
 
 void ReplaceDrawing(Editor& editor, PolylineStore drawing, Section section)
 {
-    // The limits are the user's setting: a drawing read in keeps those in
-    // force, unless it needs the larger ones it was read with.
-    if (!limitsExcess(drawing, editor.store.limits))
-        drawing.limits = editor.store.limits;
     editor.store = std::move(drawing);
     editor.section = std::move(section);
     showFrameOnEdges(editor);

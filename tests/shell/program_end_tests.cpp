@@ -78,7 +78,7 @@ TEST_F(ProgramEnd, TheExportFileRefusesALargerDrawingBeyondItsLimitsAndKeepsEver
     runCommand(editor, Command::Undo);
     ASSERT_EQ(editor.store.CadLineCount, 1);
     runCommand(editor, Command::WriteAndEnd);
-    EXPECT_EQ(writes, 2); // the export file, then the section file beside it
+    EXPECT_EQ(writes, 1); // the export file alone
     EXPECT_EQ(ended, 1);
 }
 
