@@ -306,9 +306,11 @@ void PictureCanvas::resizeEvent(QResizeEvent* event)
 // before then sizes the image here.
 void PictureCanvas::fitImage()
 {
-    const QSize size = drawingArea().size();
-    if (passPainter_) // a pass's painter holds the images; the next pass fits them
+    // A pass's painter holds the images; the next pass fits them. Asked before
+    // the widget's margins, which every primitive of a pass would ask again.
+    if (passPainter_)
         return;
+    const QSize size = drawingArea().size();
     fitScreenImage();
     if (image_.size() == size)
         return;
