@@ -9,6 +9,7 @@
 #include "shell/drawing_files.h"
 #include "shell/feet_exports.h"
 #include "shell/frame_commands.h"
+#include "shell/larger_section.h"
 #include "shell/picture_commands.h"
 #include "shell/precise_editing.h"
 #include "shell/section_documents.h"
@@ -158,6 +159,12 @@ public:
                 throw BadLine{"snap takes on or off"};
             const bool on = words[1] == "on";
             give(vrex::Command::ToggleSnapping, [&](vrex::Editor& editor) { vrex::SetSnapping(editor, on); });
+        } else if (command == "larger") {
+            expectArgs(words, 1, 1);
+            if (words[1] != "on" && words[1] != "off")
+                throw BadLine{"larger takes on or off"};
+            const bool on = words[1] == "on";
+            give(vrex::Command::ToggleLargerSection, [&](vrex::Editor& editor) { vrex::SetLargerSection(editor, on); });
         } else if (command == "type-position") {
             expectArgs(words, 2, 2);
             // As typed in the dialog, so that the program refuses them as it refuses the dialog's.

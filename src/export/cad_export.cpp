@@ -1,6 +1,7 @@
 #include "export/cad_export.h"
 
 #include "export/cad_records.h"
+#include "model/drawing_limits.h"
 
 #include <array>
 #include <charconv>
@@ -111,6 +112,14 @@ std::string cadExportPath(const Services& services)
     if (!services.windowsPaths)
         home = services.environment("HOME");
     return home.value_or("") + separator + "My Documents" + separator + CadExportFileName;
+}
+
+std::optional<std::string> exportLimitsFault(const PolylineStore& store)
+{
+    const std::optional<LimitsExcess> excess = limitsExcess(store, DesignedLimits);
+    if (!excess)
+        return std::nullopt;
+    return "the export file takes at most " + limitsWords(DesignedLimits) + "; " + excessWords(*excess);
 }
 
 std::optional<ExportFailure> WriteCadExportFile(const PolylineStore& store, const Services& services)

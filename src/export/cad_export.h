@@ -25,6 +25,10 @@ struct ExportFailure {
     std::string reason;
 };
 
+// Why the export file cannot take the drawing: it takes the designed limits
+// at most, and a larger section may hold more. Nothing when it fits.
+std::optional<std::string> exportLimitsFault(const PolylineStore& store);
+
 // Writes the file whole, or nothing at all and says why; the drawing is left
 // as it is either way.
 std::optional<ExportFailure> WriteCadExportFile(const PolylineStore& store, const Services& services);

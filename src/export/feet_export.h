@@ -11,16 +11,20 @@
 
 namespace vrex {
 
-// "line,vertex,lateral_ft,elevation_ft", then one row per vertex in drawing
-// order; "." as the decimal sign whatever the locale, CR LF after each row.
+// "line,vertex,lateral_ft,elevation_ft,name,kind", then one row per vertex
+// in drawing order, with its line's name and kind's word (empty when it has
+// none), quoted as RFC 4180 asks; "." as the decimal sign whatever the
+// locale, CR LF after each row.
 std::string buildFeetCsv(const PolylineStore& store, const Frame& frame);
 
-// The same rows separated by tabs, LF after each, as a spreadsheet pastes them.
+// The same rows separated by tabs, LF after each, as a spreadsheet pastes
+// them: a tab or line end inside a name is a blank there.
 std::string buildFeetTabRows(const PolylineStore& store, const Frame& frame);
 
 // DXF R12 (AC1009), the version every CAD and GIS reader we know of opens:
 // each line of two or more vertices a POLYLINE, a line of one vertex a POINT,
-// in feet on layer 0. R12 has no header variable for the units, so the feet
+// in feet, on the layer of its name or kind (dxf_layer_names.h; layer 0 for
+// a line with neither). R12 has no header variable for the units, so the feet
 // are named in the file's first comment only.
 std::string buildFeetDxf(const PolylineStore& store, const Frame& frame);
 

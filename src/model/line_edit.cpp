@@ -6,7 +6,7 @@ namespace vrex {
 
 NewLineOutcome NewLine(PolylineStore& store)
 {
-    if (store.CadLineCount >= MaxLines)
+    if (store.CadLineCount >= store.limits.lines)
         return NewLineOutcome::TableFull;
     store.CadLineCount = addInteger(store.CadLineCount, 1);
     const Integer n = store.CadLineCount;
@@ -25,7 +25,7 @@ AppendOutcome AppendPoint(PolylineStore& store, Vertex at)
     if (store.CadLineCount < 1)
         return AppendOutcome::NoOpenLine;
     CadLine& line = store.CadLines[store.CadLineCount];
-    if (line.PointCount >= MaxLinePoints)
+    if (line.PointCount >= store.limits.linePoints)
         return AppendOutcome::LineFull;
     const std::optional<Integer> slot = AllocatePoint(store);
     if (!slot)

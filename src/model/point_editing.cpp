@@ -28,7 +28,7 @@ InsertOutcome InsertPointAfterFound(PolylineStore& store, Vertex at)
         return InsertOutcome::Refused;
     CadLine& line = store.CadLines[f];
     const Integer old = line.PointCount;
-    if (old >= MaxLinePoints)
+    if (old >= store.limits.linePoints)
         return InsertOutcome::Refused; // silently; the click picks vertex p
     const std::optional<Integer> slot = AllocatePoint(store);
     if (!slot)

@@ -11,7 +11,7 @@ std::optional<Integer> AllocatePoint(PolylineStore& store)
             return static_cast<Integer>(s);
         }
     }
-    if (store.CadPointHighWater >= MaxPoolPoints)
+    if (store.CadPointHighWater >= store.limits.points)
         return std::nullopt;
     store.CadPointHighWater = addInteger(store.CadPointHighWater, 1);
     store.CadPoints[store.CadPointHighWater].InUse = true;

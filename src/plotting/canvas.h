@@ -21,6 +21,10 @@ public:
     // A line from the current position in the given colour; (x, y) becomes the current position.
     virtual void LineTo(int x, int y, Long color) = 0;
     virtual void SetDrawWidth(int width) = 0;
+    // Text in the given colour beside the point (x, y), clear of a vertex's
+    // marker: above it and to its right, or to its left or below where the
+    // text would leave the drawing area. A canvas without a face draws none.
+    virtual void DrawLabel(int /*x*/, int /*y*/, const std::string& /*text*/, Long /*color*/) {}
     virtual int DrawWidth() const = 0;
 
     // Drawing area in pixels.

@@ -30,6 +30,7 @@ void BuildScene(DisplayLists& lists, const PolylineStore& store, const Palette& 
 {
     lists.PlotSegmentCount = 0;
     lists.PlotMarkerCount = 0;
+    lists.PlotLabels.clear();
     Long color = 0; // black unless select mode colours the lines
 
     const Integer lineCount = store.CadLineCount;
@@ -106,6 +107,11 @@ void AddMarker(DisplayLists& lists, Single x, Single y, const std::string& shape
     m.DrawWidth = roundToInteger(size); // 0.5 gives 0, drawn as 1
 }
 
+void AddLabel(DisplayLists& lists, Integer x, Integer y, const std::string& text, Long color)
+{
+    lists.PlotLabels.push_back({x, y, text, color});
+}
+
 void DrawScene(DisplayLists& lists, const MarkerUnits& units, Canvas& canvas)
 {
     canvas.BeginPass();
@@ -120,6 +126,8 @@ void DrawScene(DisplayLists& lists, const MarkerUnits& units, Canvas& canvas)
             PlotMarker& m = lists.PlotMarkers[i];
             DrawMarker(canvas, units, m.Shape, m.X, m.Y, m.Color, m.Size, m.DrawWidth);
         }
+        for (const PlotLabel& label : lists.PlotLabels)
+            canvas.DrawLabel(label.X, label.Y, label.Text, label.Color);
     } catch (...) {
         // The real canvas must still finish its painter and show what was drawn.
         canvas.EndPass();

@@ -23,7 +23,9 @@ void AddSegment(DisplayLists& lists, Integer x1, Integer y1, Integer x2, Integer
 // click would take while snapping.
 void AddBox(DisplayLists& lists, Integer x, Integer y, Integer half, Long color);
 void AddMarker(DisplayLists& lists, Single x, Single y, const std::string& shape, Long color, Single size);
-// Clears the canvas and draws the segments, then the markers on top. A
+// Text beside the point (x, y), as Canvas::DrawLabel places it.
+void AddLabel(DisplayLists& lists, Integer x, Integer y, const std::string& text, Long color);
+// Clears the canvas and draws the segments, then the markers, then the labels on top. A
 // marker entry's DrawWidth of 0 keeps the 1 it is drawn with.
 void DrawScene(DisplayLists& lists, const MarkerUnits& units, Canvas& canvas);
 

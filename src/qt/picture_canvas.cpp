@@ -3,6 +3,7 @@
 #include "plotting/span_raster.h"
 #include "qt/picture_reader.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 
@@ -248,6 +249,37 @@ void PictureCanvas::LineTo(int x, int y, Long color)
     });
 }
 
+void PictureCanvas::DrawLabel(int x, int y, const std::string& text, Long color)
+{
+    const QString words = QString::fromStdString(text);
+    QFont face = font();
+    face.setPixelSize(LabelPixelSize);
+    const QFontMetrics metrics(face);
+    const int width = metrics.horizontalAdvance(words);
+    const QSize area = drawingArea().size();
+    int left = x + LabelGap;
+    if (left + width > area.width() && x - LabelGap - width >= 0)
+        left = x - LabelGap - width;
+    int baseline = y - LabelGap;
+    if (baseline - metrics.ascent() < 0)
+        baseline = y + LabelGap + metrics.ascent();
+    fitImage();
+    const auto draw = [&](QPainter& p) {
+        p.save();
+        p.setFont(face);
+        p.setPen(fromRgbLong(color));
+        p.drawText(QPoint(left, baseline), words);
+        p.restore();
+    };
+    paintScreen([&](QPainter& p) {
+        p.save();
+        p.scale(screenRatio_, screenRatio_);
+        draw(p);
+        p.restore();
+    });
+    paint(draw);
+}
+
 void PictureCanvas::paintEvent(QPaintEvent* event)
 {
     const QRect area = drawingArea();
@@ -274,9 +306,11 @@ void PictureCanvas::resizeEvent(QResizeEvent* event)
 // before then sizes the image here.
 void PictureCanvas::fitImage()
 {
-    const QSize size = drawingArea().size();
-    if (passPainter_) // a pass's painter holds the images; the next pass fits them
+    // A pass's painter holds the images; the next pass fits them. Asked before
+    // the widget's margins, which every primitive of a pass would ask again.
+    if (passPainter_)
         return;
+    const QSize size = drawingArea().size();
     fitScreenImage();
     if (image_.size() == size)
         return;

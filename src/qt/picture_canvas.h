@@ -55,6 +55,10 @@ public:
     void PSet(int x, int y) override;
     void LineTo(int x, int y, Long color) override;
     void SetDrawWidth(int width) override { drawWidth_ = width; }
+    void DrawLabel(int x, int y, const std::string& text, Long color) override;
+    // How far a label stands from its point: clear of a vertex's marker.
+    static constexpr int LabelGap = 6;
+    static constexpr int LabelPixelSize = 12;
     int DrawWidth() const override { return drawWidth_; }
     double ScaleLeft() const override { return 0; }
     double ScaleTop() const override { return 0; }

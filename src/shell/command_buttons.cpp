@@ -121,7 +121,7 @@ void Button1Pressed(Editor& editor)
     BeginAddingLine(editor);
     if (NewLine(editor.store) == NewLineOutcome::TableFull) {
         ResetCommandState(editor);
-        editor.controls.UserMustSee = LineTableFullMessage;
+        editor.controls.UserMustSee = lineTableFullMessage(editor.store.limits);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "shell/feet_exports.h"
 #include "shell/frame_commands.h"
 #include "shell/journal_steps.h"
+#include "shell/larger_section.h"
 #include "shell/picture_commands.h"
 #include "shell/precise_editing.h"
 #include "shell/program_end.h"
@@ -48,6 +49,7 @@ constexpr std::string_view RemovePictureKeys[] = {"Ctrl+Shift+I"};
 constexpr std::string_view SetFrameKeys[] = {"Ctrl+K"};
 constexpr std::string_view SnappingKeys[] = {"S"};
 constexpr std::string_view TypePositionKeys[] = {"P"};
+constexpr std::string_view LargerSectionKeys[] = {"Ctrl+Shift+L"};
 constexpr std::string_view BringBackKeys[] = {"Ctrl+R"};
 constexpr std::string_view DropLeftoverKeys[] = {"Ctrl+D"};
 constexpr std::string_view UndoKeys[] = {"Ctrl+Z"};
@@ -199,6 +201,17 @@ constexpr CommandRow Table[] = {
      MainOnly,
      anyTime(),
      &ToggleSnapping},
+    // A setting of the section, not a change: undo leaves it as it is. Never
+    // in the middle of an edit, whose limits it would move.
+    {Command::ToggleLargerSection,
+     "ToggleLargerSection",
+     "Larger section on or off",
+     true,
+     {},
+     LargerSectionKeys,
+     MainOnly,
+     {RunsWhen::Idle, Changes::Nothing},
+     &ToggleLargerSection},
     {Command::TypePosition,
      "TypePosition",
      "Type a position...",

@@ -41,6 +41,7 @@ enum class Command {
     RemovePicture,
     SetFrame,
     ToggleSnapping,
+    ToggleLargerSection,
     TypePosition,
     BringBack,
     DropLeftover,

@@ -34,13 +34,19 @@ std::optional<std::string> writeExportReporting(Editor& editor)
     FileMessages& messages = editor.fileMessages;
     ControlState& c = editor.controls;
     // On failure the program goes on, the drawing intact, with the reason in the prompt line.
-    const auto refuse = [&](const std::string& path, const std::string& reason) {
+    const auto say = [&](const std::string& text) {
         if (messages.failureShown.empty() || c.UserMustSee != messages.failureShown)
             messages.promptBefore = c.UserMustSee;
-        c.UserMustSee = "Could not write " + path + ": " + reason;
+        c.UserMustSee = text;
         messages.failureShown = c.UserMustSee;
         return std::nullopt;
     };
+    const auto refuse = [&](const std::string& path, const std::string& reason) {
+        return say("Could not write " + path + ": " + reason);
+    };
+    // A larger section beyond the designed file: nothing written, nothing ended.
+    if (const std::optional<std::string> fault = exportLimitsFault(editor.store))
+        return say(NotWrittenMessage + *fault + KeepLargerDrawingAdvice);
     if (const std::optional<ExportFailure> failure = WriteCadExportFile(editor.store, editor.services)) {
         // The system's words for a missing folder (My Documents in a profile
         // that stands) do not say what to do.

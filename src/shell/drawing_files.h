@@ -43,6 +43,9 @@ bool OpenDrawingFile(Editor& editor, const std::string& path);
 void OpenPressed(Editor& editor);
 
 inline constexpr const char* WrittenToMessage = "Written to ";
+// Around why the export file cannot take a larger section: how to keep it.
+inline constexpr const char* NotWrittenMessage = "Not written: ";
+inline constexpr const char* KeepLargerDrawingAdvice = ". Ctrl+S keeps it all in the section document";
 inline constexpr const char* OpenedMessage = "Opened ";
 inline constexpr const char* OpenDialogTitle = "Open a drawing";
 inline constexpr const char* OpenDialogFilter =

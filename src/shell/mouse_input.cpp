@@ -155,7 +155,7 @@ void DispatchCanvasClick(Editor& editor)
         if (edited == PointEditOutcome::NoLineSelected)
             return; // no line to edit: no drop and no redraw
         if (edited == PointEditOutcome::PoolFull)
-            c.UserMustSee = PoolFullMessage;
+            c.UserMustSee = poolFullMessage(editor.store.limits);
     }
     DropStep(editor);
     RedrawAfterClick(editor);

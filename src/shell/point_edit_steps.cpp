@@ -12,9 +12,9 @@ bool AddLineVertex(Editor& editor, Vertex at)
 {
     const AppendOutcome appended = AppendPoint(editor.store, at);
     if (appended == AppendOutcome::LineFull)
-        editor.controls.UserMustSee = LineFullMessage;
+        editor.controls.UserMustSee = lineFullMessage(editor.store.limits);
     else if (appended == AppendOutcome::PoolFull)
-        editor.controls.UserMustSee = PoolFullMessage;
+        editor.controls.UserMustSee = poolFullMessage(editor.store.limits);
     return appended == AppendOutcome::Appended;
 }
 

@@ -5,6 +5,7 @@
 #include "plotting/view.h"
 #include "shell/command_buttons.h"
 #include "shell/frame_commands.h"
+#include "shell/line_name_labels.h"
 #include "shell/picture_commands.h"
 #include "shell/precise_editing.h"
 #include "shell/view_commands.h"
@@ -19,7 +20,7 @@ void StartUpSequence(Editor& editor)
 {
     if (SetUpView(editor.view, editor.canvas->ScaleArea()))
         showEdgeLabels(editor);
-    editor.beforeEachPass = {&addReferenceMarks, &addSnapMark, &showBackdrop};
+    editor.beforeEachPass = {&addReferenceMarks, &addSnapMark, &addLineNameLabels, &showBackdrop};
     DefinePalette(editor.palette);
     InitialiseEditorState(editor);
     ResetCommandState(editor);

@@ -3,6 +3,7 @@
 #include "model/line_edit.h"
 #include "shell/command_buttons.h"
 #include "shell/frame_commands.h"
+#include "shell/larger_section.h"
 #include "shell/redraw.h"
 #include "state/editor.h"
 
@@ -83,6 +84,10 @@ void UndoPressed(Editor& editor)
     }
     const bool pointEditing = m.PointEditing || m.DraggingPoint;
     const Frame frameBefore = editor.section.frame;
+    if (!history.changeOpen() && history.undoBeyond(editor.store.limits)) {
+        editor.controls.ConcludingInfo = beyondLimitsText(editor, "Undo");
+        return;
+    }
     // A drag: the vertex goes back where it was picked up, an inserted one away.
     if (!history.abandonChange(editor.store, editor.section) && !history.undo(editor.store, editor.section)) {
         editor.controls.ConcludingInfo = NothingToUndoMessage;
@@ -96,6 +101,10 @@ void RedoPressed(Editor& editor)
     ModeFlags& m = editor.modes;
     if (m.AddingLine) {
         stepVertex(editor, &putBackVertex, RedoneMessage, NothingToRedoMessage);
+        return;
+    }
+    if (!editor.history.changeOpen() && editor.history.redoBeyond(editor.store.limits)) {
+        editor.controls.ConcludingInfo = beyondLimitsText(editor, "Redo");
         return;
     }
     const Frame frameBefore = editor.section.frame;

@@ -4,9 +4,12 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace vrex {
 
@@ -45,6 +48,37 @@ inline Integer roundToInteger(double v)
 inline Integer addInteger(Integer a, Integer b) { return checkedInteger(static_cast<long long>(a) + b); }
 inline Integer subInteger(Integer a, Integer b) { return checkedInteger(static_cast<long long>(a) - b); }
 
+namespace detail {
+
+// A large table's items on the heap: a store or an editor on the stack stays
+// small, and moving one moves a pointer. A moved-from table is empty and may
+// only be assigned or destroyed.
+template <typename T, std::size_t N>
+class HeapItems {
+public:
+    HeapItems() : items_(std::make_unique<std::array<T, N>>()) {}
+    HeapItems(const HeapItems& other) : items_(std::make_unique<std::array<T, N>>(*other.items_)) {}
+    HeapItems(HeapItems&&) noexcept = default;
+    HeapItems& operator=(const HeapItems& other)
+    {
+        if (this != &other)
+            items_ = std::make_unique<std::array<T, N>>(*other.items_);
+        return *this;
+    }
+    HeapItems& operator=(HeapItems&&) noexcept = default;
+    ~HeapItems() = default;
+
+    T& operator[](std::size_t i) { return (*items_)[i]; }
+    const T& operator[](std::size_t i) const { return (*items_)[i]; }
+
+private:
+    std::unique_ptr<std::array<T, N>> items_;
+};
+
+inline constexpr std::size_t LargestInlineTable = 4096; // bytes
+
+} // namespace detail
+
 // A fixed table indexed Lo..Hi, as the program's tables are (1..55, 0..9, ...).
 template <typename T, int Lo, int Hi>
 class FixedArray {
@@ -58,13 +92,18 @@ public:
     static constexpr bool contains(int i) { return i >= Lo && i <= Hi; }
 
 private:
+    static constexpr int count = Hi - Lo + 1;
+    static constexpr auto size = static_cast<std::size_t>(count);
+
     static std::size_t offset(int i)
     {
         if (!contains(i))
             throw RuntimeFault("Subscript out of range");
         return static_cast<std::size_t>(i - Lo);
     }
-    std::array<T, Hi - Lo + 1> items_{};
+    using Items = std::conditional_t<(size * sizeof(T) > detail::LargestInlineTable), detail::HeapItems<T, size>,
+                                     std::array<T, size>>;
+    Items items_{};
 };
 
 } // namespace vrex

@@ -11,6 +11,8 @@
 namespace vrex {
 
 inline constexpr Integer NoSelection = -5435;
+// The designed limits: what the export file holds, and what a drawing holds
+// unless its section is a larger one.
 inline constexpr int MaxPoolPoints = 55;
 inline constexpr int MaxLines = 43;
 inline constexpr int MaxLinePoints = 20;
@@ -26,6 +28,12 @@ struct DrawingLimits {
 inline constexpr DrawingLimits DesignedLimits{};
 inline constexpr DrawingLimits LargerLimits{400, 200, 5000};
 
+// The tables have room for the larger section; store.limits says how much of
+// them a drawing may use.
+inline constexpr int PoolSlots = LargerLimits.points;
+inline constexpr int LineSlots = LargerLimits.lines;
+inline constexpr int LinePointSlots = LargerLimits.linePoints;
+
 struct CadPoint {
     Integer X = 0;
     Integer Y = 0;
@@ -33,7 +41,7 @@ struct CadPoint {
 };
 
 struct CadLine {
-    FixedArray<Integer, 1, MaxLinePoints> PointIds; // pool slots, drawing order; stale above PointCount
+    FixedArray<Integer, 1, LinePointSlots> PointIds; // pool slots, drawing order; stale above PointCount
     Integer PointCount = 0;
     bool Active = false;
     Integer LineNumber = 0;
@@ -53,9 +61,9 @@ struct TrendGroup {
 };
 
 struct PolylineStore {
-    FixedArray<CadPoint, 1, MaxPoolPoints> CadPoints;
+    FixedArray<CadPoint, 1, PoolSlots> CadPoints;
     Integer CadPointHighWater = 0;
-    FixedArray<CadLine, 1, MaxLines> CadLines;
+    FixedArray<CadLine, 1, LineSlots> CadLines;
     Integer CadLineCount = 0;
     FixedArray<TrendGroup, 0, 9> TrendGroups;
     Integer TrendGroupCount = 0;
@@ -69,5 +77,10 @@ struct PolylineStore {
     // A setting of the section, kept in its document; undo leaves it as it is.
     DrawingLimits limits;
 };
+
+// Moves the vertices to slots 1..n, line after line in drawing order, so that
+// the high-water mark is the number of vertices: a drawing that fits smaller
+// limits then fits their pool too. Which slot holds a vertex is never seen.
+void packPointSlots(PolylineStore& store);
 
 } // namespace vrex

@@ -1,5 +1,6 @@
 #include "state/undo_history.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vrex {
@@ -8,8 +9,13 @@ DrawingSnapshot takeSnapshot(const PolylineStore& store, const Section& section)
 {
     DrawingSnapshot s;
     s.lines.reserve(static_cast<std::size_t>(store.CadLineCount));
-    for (int i = 1; i <= store.CadLineCount; ++i)
-        s.lines.push_back(store.CadLines[i]);
+    s.pointIds.reserve(static_cast<std::size_t>(store.CadPointHighWater)); // no more vertices than slots
+    for (int i = 1; i <= store.CadLineCount; ++i) {
+        const CadLine& line = store.CadLines[i];
+        s.lines.push_back({line.PointCount, line.Active, line.LineNumber, line.LineType, line.Label});
+        for (int j = 1; j <= line.PointCount; ++j)
+            s.pointIds.push_back(line.PointIds[j]);
+    }
     s.points.reserve(static_cast<std::size_t>(store.CadPointHighWater));
     for (int slot = 1; slot <= store.CadPointHighWater; ++slot)
         s.points.push_back(store.CadPoints[slot]);
@@ -19,6 +25,13 @@ DrawingSnapshot takeSnapshot(const PolylineStore& store, const Section& section)
     s.FoundPoint = store.FoundPoint;
     s.section = section;
     return s;
+}
+
+bool DrawingSnapshot::fits(const DrawingLimits& limits) const
+{
+    if (static_cast<int>(lines.size()) > limits.lines || static_cast<int>(pointIds.size()) > limits.points)
+        return false;
+    return std::ranges::all_of(lines, [&](const Line& line) { return line.PointCount <= limits.linePoints; });
 }
 
 void restoreSnapshot(PolylineStore& store, const DrawingSnapshot& snapshot)
@@ -33,21 +46,35 @@ void restoreSnapshot(PolylineStore& store, Section& section, const DrawingSnapsh
     const bool snapping = section.snapping;
     section = snapshot.section;
     section.snapping = snapping;
+    const int wasHighWater = store.CadPointHighWater;
     const int lines = static_cast<int>(snapshot.lines.size());
     const int highWater = static_cast<int>(snapshot.points.size());
-    for (int i = 1; i <= lines; ++i)
-        store.CadLines[i] = snapshot.lines[static_cast<std::size_t>(i - 1)];
+    std::size_t id = 0;
+    for (int i = 1; i <= lines; ++i) {
+        const DrawingSnapshot::Line& was = snapshot.lines[static_cast<std::size_t>(i - 1)];
+        CadLine& line = store.CadLines[i];
+        line.PointCount = was.PointCount;
+        line.Active = was.Active;
+        line.LineNumber = was.LineNumber;
+        line.LineType = was.LineType;
+        line.Label = was.Label;
+        for (int j = 1; j <= was.PointCount; ++j)
+            line.PointIds[j] = snapshot.pointIds.at(id++);
+    }
     store.CadLineCount = checkedInteger(lines);
     for (int slot = 1; slot <= highWater; ++slot)
         store.CadPoints[slot] = snapshot.points[static_cast<std::size_t>(slot - 1)];
     // Slots above the snapshot's high-water mark had never been handed out then.
-    for (int slot = highWater + 1; slot <= MaxPoolPoints; ++slot)
+    for (int slot = highWater + 1; slot <= std::max(wasHighWater, store.limits.points); ++slot)
         store.CadPoints[slot].InUse = false;
     store.CadPointHighWater = checkedInteger(highWater);
     store.SelectedLine = snapshot.SelectedLine;
     store.SelectedPoint = snapshot.SelectedPoint;
     store.FoundLine = snapshot.FoundLine;
     store.FoundPoint = snapshot.FoundPoint;
+    // Made in a larger section since turned off: the vertices fit, their slots need not.
+    if (store.CadPointHighWater > store.limits.points)
+        packPointSlots(store);
 }
 
 bool sameDrawing(const DrawingSnapshot& snapshot, const PolylineStore& store, const Section& section)
@@ -58,13 +85,14 @@ bool sameDrawing(const DrawingSnapshot& snapshot, const PolylineStore& store, co
         return false;
     if (static_cast<int>(snapshot.lines.size()) != store.CadLineCount)
         return false;
+    std::size_t id = 0;
     for (int i = 1; i <= store.CadLineCount; ++i) {
-        const CadLine& was = snapshot.lines[static_cast<std::size_t>(i - 1)];
+        const DrawingSnapshot::Line& was = snapshot.lines[static_cast<std::size_t>(i - 1)];
         const CadLine& now = store.CadLines[i];
         if (was.PointCount != now.PointCount || !(was.Label == now.Label))
             return false;
         for (int j = 1; j <= now.PointCount; ++j) {
-            const int wasSlot = was.PointIds[j];
+            const int wasSlot = id < snapshot.pointIds.size() ? snapshot.pointIds[id++] : 0;
             if (wasSlot < 1 || wasSlot > static_cast<int>(snapshot.points.size()))
                 return false;
             const CadPoint& a = snapshot.points[static_cast<std::size_t>(wasSlot - 1)];
@@ -139,7 +167,7 @@ bool UndoHistory::redo(PolylineStore& store)
 
 bool UndoHistory::undo(PolylineStore& store, Section& section)
 {
-    if (undo_.empty())
+    if (undo_.empty() || undoBeyond(store.limits))
         return false;
     redo_.push_back(takeSnapshot(store, section));
     restoreSnapshot(store, section, undo_.back());
@@ -149,7 +177,7 @@ bool UndoHistory::undo(PolylineStore& store, Section& section)
 
 bool UndoHistory::redo(PolylineStore& store, Section& section)
 {
-    if (redo_.empty())
+    if (redo_.empty() || redoBeyond(store.limits))
         return false;
     undo_.push_back(takeSnapshot(store, section));
     restoreSnapshot(store, section, redo_.back());

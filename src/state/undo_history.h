@@ -1,7 +1,8 @@
 #pragma once
 // The changes the user can take back and make again. The drawing is small (at
-// most 55 vertices on 43 lines), so the history keeps a whole copy of it per
-// change: exact, and bounded by the number of changes kept.
+// most 55 vertices on 43 lines, 5,000 on 400 in a larger section), so the
+// history keeps a whole copy of it per change: exact, and bounded by the
+// number of changes kept.
 
 #include "state/polyline_store.h"
 #include "state/section.h"
@@ -17,15 +18,28 @@ namespace vrex {
 
 // The drawing at one moment: the lines in use, the pool up to its high-water
 // mark, the registers, which name lines and vertices of that drawing, and the
-// section (picture and frame), which changes with the lines.
+// section (picture and frame), which changes with the lines. A line's vertex
+// slots are kept apart from it, one after another, so that a copy grows with
+// the vertices drawn rather than with the room a line has.
 struct DrawingSnapshot {
-    std::vector<CadLine> lines;   // lines 1..CadLineCount
-    std::vector<CadPoint> points; // slots 1..CadPointHighWater
+    struct Line { // a CadLine but its PointIds
+        Integer PointCount = 0;
+        bool Active = false;
+        Integer LineNumber = 0;
+        std::string LineType;
+        LineLabel Label;
+    };
+    std::vector<Line> lines;       // lines 1..CadLineCount
+    std::vector<Integer> pointIds; // each line's slots in drawing order, line 1's first
+    std::vector<CadPoint> points;  // slots 1..CadPointHighWater
     Integer SelectedLine = 0;
     Integer SelectedPoint = 0;
     Integer FoundLine = 0;
     Integer FoundPoint = 0;
     Section section;
+
+    // True when its lines and vertices fit in `limits`.
+    bool fits(const DrawingLimits& limits) const;
 };
 
 // The overloads without a section are for a drawing that has none (the
@@ -66,12 +80,18 @@ public:
     bool abandonChange(PolylineStore& store, Section& section);
     bool abandonChange(PolylineStore& store);
 
-    // Each returns false, and changes nothing, when there is nothing to do.
+    // Each returns false, and changes nothing, when there is nothing to do
+    // or the drawing it would bring back is beyond the store's limits.
     bool undo(PolylineStore& store, Section& section);
     bool redo(PolylineStore& store, Section& section);
     bool undo(PolylineStore& store);
     bool redo(PolylineStore& store);
     void forgetRedo() { redo_.clear(); }
+    // True when the next Undo or Redo would bring back a drawing beyond the
+    // store's limits (made in a larger section since turned off); undo and
+    // redo then change nothing, and the history waits for larger limits.
+    bool undoBeyond(const DrawingLimits& limits) const { return !undo_.empty() && !undo_.back().fits(limits); }
+    bool redoBeyond(const DrawingLimits& limits) const { return !redo_.empty() && !redo_.back().fits(limits); }
     std::size_t undoCount() const { return undo_.size(); }
     std::size_t redoCount() const { return redo_.size(); }
 

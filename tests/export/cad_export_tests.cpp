@@ -119,10 +119,10 @@ TEST_F(CadExport, GroupsAreWrittenBetweenTheLineDataAndTheTrailer)
 TEST_F(CadExport, IndexOutsideItsTableFaultsInsteadOfReadingPastIt)
 {
     addLine(store, {{1, 1}});
-    store.CadLines[1].PointIds[1] = 56;
+    store.CadLines[1].PointIds[1] = PoolSlots + 1;
     EXPECT_THROW(buildCadExportText(store), RuntimeFault);
     store.CadLines[1].PointIds[1] = 1;
-    store.CadLines[1].PointCount = 21;
+    store.CadLines[1].PointCount = LinePointSlots + 1;
     EXPECT_THROW(buildCadExportText(store), RuntimeFault);
 }
 

@@ -4,6 +4,7 @@
 
 #include "drawing_builder.h"
 
+#include "export/dxf_layer_names.h"
 #include "export/feet_export.h"
 #include "export/feet_formats.h"
 #include "export/section_file.h"
@@ -30,18 +31,45 @@ PolylineStore threeLines()
 
 TEST(FeetCsv, HasTheHeaderThenOneRowPerVertexWithCrLf)
 {
-    EXPECT_EQ(buildFeetCsv(threeLines(), Frame2), "line,vertex,lateral_ft,elevation_ft\r\n"
-                                                  "1,1,1000,300\r\n"
-                                                  "1,2,1200,280\r\n"
-                                                  "2,1,2570,79\r\n");
+    EXPECT_EQ(buildFeetCsv(threeLines(), Frame2), "line,vertex,lateral_ft,elevation_ft,name,kind\r\n"
+                                                  "1,1,1000,300,,\r\n"
+                                                  "1,2,1200,280,,\r\n"
+                                                  "2,1,2570,79,,\r\n");
 }
 
-TEST(FeetCsv, TheClipboardRowsAreTheSameSeparatedByTabs)
+// Names are free text: a separator, a quote or a line end inside one is
+// quoted in the CSV (RFC 4180) and a blank in the pasted rows.
+TEST(FeetCsv, EachRowCarriesItsLinesNameAndKindQuotedWhereTheyNeedIt)
 {
-    EXPECT_EQ(buildFeetTabRows(threeLines(), Frame2), "line\tvertex\tlateral_ft\televation_ft\n"
-                                                      "1\t1\t1000\t300\n"
-                                                      "1\t2\t1200\t280\n"
-                                                      "2\t1\t2570\t79\n");
+    const struct {
+        LineLabel label;
+        const char* csv;
+        const char* tab;
+    } cases[] = {
+        {{"Clay", LineKind::Boundary}, "Clay,boundary", "Clay\tboundary"},
+        {{"", LineKind::BottomOfCpts}, ",bottom of CPTs", "\tbottom of CPTs"},
+        {{"Άμμος", LineKind::None}, "Άμμος,", "Άμμος\t"},
+        {{"sand, loose", LineKind::Other}, "\"sand, loose\",other", "sand, loose\tother"},
+        {{"the \"old\" fill", LineKind::None}, "\"the \"\"old\"\" fill\",", "the \"old\" fill\t"},
+        {{"two\r\nrows\tand a tab", LineKind::WaterTable},
+         "\"two\r\nrows\tand a tab\",water table",
+         "two  rows and a tab\twater table"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.csv);
+        PolylineStore store = threeLines();
+        store.CadLines[2].Label = c.label;
+        EXPECT_EQ(buildFeetCsv(store, Frame2), std::string("line,vertex,lateral_ft,elevation_ft,name,kind\r\n"
+                                                           "1,1,1000,300,,\r\n"
+                                                           "1,2,1200,280,,\r\n"
+                                                           "2,1,2570,79,") +
+                                                   c.csv + "\r\n");
+        EXPECT_EQ(buildFeetTabRows(store, Frame2), std::string("line\tvertex\tlateral_ft\televation_ft\tname\tkind\n"
+                                                               "1\t1\t1000\t300\t\t\n"
+                                                               "1\t2\t1200\t280\t\t\n"
+                                                               "2\t1\t2570\t79\t") +
+                                                       c.tab + "\n");
+    }
 }
 
 TEST(FeetDxf, IsR12WithAPolylinePerLineAPointForALoneVertexAndNothingForAnEmptyLine)
@@ -61,6 +89,74 @@ TEST(FeetDxf, IsR12WithAPolylinePerLineAPointForALoneVertexAndNothingForAnEmptyL
     EXPECT_NE(dxf.find("0\r\nVERTEX\r\n8\r\n0\r\n10\r\n1200\r\n20\r\n280\r\n30\r\n0\r\n"), std::string::npos);
     EXPECT_NE(dxf.find("0\r\nPOINT\r\n8\r\n0\r\n10\r\n2570\r\n20\r\n79\r\n"), std::string::npos);
     EXPECT_TRUE(dxf.ends_with("0\r\nENDSEC\r\n0\r\nEOF\r\n"));
+    EXPECT_EQ(dxf.find("TABLES"), std::string::npos); // all on layer 0, as it always was
+}
+
+//  line 1 "Clay" (boundary)   line 2 no name, water table   line 3 no name, no kind
+//  line 4 "clay"              line 5 "Clay" again
+TEST(FeetDxf, PutsEachLineOnTheLayerOfItsNameOrKindAndDeclaresThem)
+{
+    PolylineStore store;
+    const LineLabel labels[] = {{"Clay", LineKind::Boundary},
+                                {"", LineKind::WaterTable},
+                                {"", LineKind::None},
+                                {"clay", LineKind::None},
+                                {"Clay", LineKind::Other}};
+    for (int i = 0; i < 5; ++i) {
+        support::addLine(store, {{10 * i, 10}, {10 * i, 20}});
+        store.CadLines[i + 1].Label = labels[i];
+    }
+    const std::string dxf = buildFeetDxf(store, Frame2);
+    std::vector<std::string> entityLayers;
+    for (std::size_t at = dxf.find("0\r\nPOLYLINE\r\n8\r\n"); at != std::string::npos;
+         at = dxf.find("0\r\nPOLYLINE\r\n8\r\n", at + 1)) {
+        const std::size_t from = at + std::string("0\r\nPOLYLINE\r\n8\r\n").size();
+        entityLayers.push_back(dxf.substr(from, dxf.find("\r\n", from) - from));
+    }
+    EXPECT_EQ(entityLayers, (std::vector<std::string>{"Clay", "water_table", "0", "clay-2", "Clay"}));
+    const std::size_t tables = dxf.find("0\r\nSECTION\r\n2\r\nTABLES\r\n");
+    ASSERT_NE(tables, std::string::npos);
+    EXPECT_LT(tables, dxf.find("2\r\nENTITIES\r\n"));
+    EXPECT_NE(dxf.find("2\r\nLAYER\r\n70\r\n4\r\n0\r\nLAYER\r\n2\r\n0\r\n"), std::string::npos);
+    for (const char* layer : {"Clay", "water_table", "clay-2"})
+        EXPECT_NE(
+            dxf.find(std::string("0\r\nLAYER\r\n2\r\n") + layer + "\r\n70\r\n0\r\n62\r\n7\r\n6\r\nCONTINUOUS\r\n"),
+            std::string::npos)
+            << layer;
+}
+
+TEST(DxfLayerNames, KeepWhatAnR12ReaderTakesAndMapTheRest)
+{
+    const struct {
+        const char* text;
+        const char* layer;
+    } cases[] = {
+        {"Clay-2_$", "Clay-2_$"},
+        {"ground surface", "ground_surface"},
+        {"bottom of CPTs", "bottom_of_CPTs"},
+        {"Άμμος", "_____"}, // five letters of two bytes each: five marks
+        {"a/b:c;d*e?f\"g<h>i|j=k`l", "a_b_c_d_e_f_g_h_i_j_k_l"},
+        {"0123456789012345678901234567890123", "0123456789012345678901234567890"},
+        {"Ωmega and a name longer than thirty-one", "_mega_and_a_name_longer_than_th"},
+        {"", "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dxfLayerName(c.text), c.layer) << c.text;
+}
+
+// Different texts that map to the same layer name are kept apart; the same
+// text, and only it, shares a layer.
+TEST(DxfLayerNames, DifferentNamesStayOnDifferentLayers)
+{
+    PolylineStore store;
+    const char* names[] = {"Ψ", "Ω", "Ψ", "0", "long name of thirty-one letters!", "long name of thirty-one letters?",
+                           "_"};
+    for (const char* name : names) {
+        support::addLine(store, {{1, 1}});
+        store.CadLines[store.CadLineCount].Label.name = name;
+    }
+    EXPECT_EQ(dxfLineLayers(store), (std::vector<std::string>{"_", "_-2", "_", "0-2", "long_name_of_thirty-one_letters",
+                                                              "long_name_of_thirty-one_lette-2", "_-3"}));
 }
 
 TEST(FeetFormats, TheEndingChoosesTheWriterAndTheDialogOffersEveryRow)

@@ -161,7 +161,7 @@ TEST_F(Scene, FullPoolGivesFiftyFiveMarkers)
     addLine(row(20, 20, 80));
     addLine(row(15, 20, 120));
     BuildScene(lists, store, palette, selectMode);
-    EXPECT_EQ(lists.PlotMarkerCount, MaxPlotMarkers);
+    EXPECT_EQ(lists.PlotMarkerCount, MaxPoolPoints);
     EXPECT_EQ(lists.PlotSegmentCount, 19 + 19 + 14);
     EXPECT_EQ(lists.PlotMarkers[55].X, 160);
     EXPECT_EQ(lists.PlotMarkers[55].Y, 120);
@@ -211,7 +211,7 @@ TEST_F(Scene, MarkerPenWidthIsZeroAfterBuildAndOneAfterDraw)
 
 TEST_F(Scene, VertexNamingNoPoolSlotFaultsInsteadOfReadingOutsideThePool)
 {
-    for (Integer bad : {Integer{0}, Integer{56}, Integer{-1}}) {
+    for (Integer bad : {Integer{0}, Integer{PoolSlots + 1}, Integer{-1}}) {
         SCOPED_TRACE("slot " + std::to_string(bad));
         store = PolylineStore{};
         addLine(row(2, 20, 40));

@@ -4,6 +4,7 @@
 #include "qt/picture_canvas.h"
 #include "shell/command_buttons.h"
 #include "shell/mouse_input.h"
+#include "shell/redraw.h"
 #include "shell/startup.h"
 #include "state/editor.h"
 
@@ -101,6 +102,65 @@ TEST_F(QtCanvas, SelectModeDrawsTheChosenLineNearBlackAndTheOthersSilver)
         canvas.image().save(QString(VREX_TEST_DATA) + "/small_scene_select.png");
     ASSERT_FALSE(expected.isNull());
     EXPECT_EQ(canvas.image().convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+}
+
+// How many pixels of the rectangle differ between two pictures.
+int changed(const QImage& a, const QImage& b, QRect area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+//  "Clay" above and right of line 1's first vertex (20,20); a name that would
+//  leave the canvas on the right goes left of its vertex (770,200), one that
+//  would leave it at the top goes below its vertex (300,2). The unnamed line
+//  2 has none, and a drawing unnamed again is as it was.
+TEST_F(QtCanvas, ANamedLineShowsItsNameBesideItsFirstVertex)
+{
+    drawSmallScene();
+    Button1Pressed(editor);
+    tap(770, 200);
+    tap(700, 250);
+    Button3Pressed(editor);
+    Button1Pressed(editor);
+    tap(300, 2);
+    tap(350, 2);
+    Button3Pressed(editor);
+    const QImage unnamed = canvas.image();
+
+    editor.store.CadLines[1].Label = {"Clay", LineKind::Boundary};
+    editor.store.CadLines[3].Label = {"Water table, perched", LineKind::WaterTable};
+    editor.store.CadLines[4].Label = {"Άμμος", LineKind::None};
+    RedrawAfterClick(editor);
+    const QImage named = canvas.image();
+    const QRect aboveRight(26, 0, 80, 20); // of (20,20)
+    const QRect leftOfEdge(600, 180, 165, 20);
+    const QRect rightOfEdge(771, 170, 14, 40);
+    const QRect belowTop(306, 8, 80, 18);
+    const QRect besideLine2(106, 10, 60, 20); // of (100,30)
+    EXPECT_GT(changed(named, unnamed, aboveRight), 20);
+    EXPECT_GT(changed(named, unnamed, leftOfEdge), 20);
+    EXPECT_EQ(changed(named, unnamed, rightOfEdge), 0);
+    EXPECT_GT(changed(named, unnamed, belowTop), 20);
+    EXPECT_EQ(changed(named, unnamed, besideLine2), 0);
+    // The names are all that was added.
+    for (int y = 0; y < named.height(); ++y) {
+        for (int x = 0; x < named.width(); ++x) {
+            if (named.pixel(x, y) != unnamed.pixel(x, y)) {
+                ASSERT_TRUE(aboveRight.contains(x, y) || leftOfEdge.contains(x, y) || belowTop.contains(x, y))
+                    << x << "," << y;
+            }
+        }
+    }
+
+    editor.store.CadLines[1].Label = {};
+    editor.store.CadLines[3].Label = {};
+    editor.store.CadLines[4].Label = {"", LineKind::Boundary}; // a kind alone draws nothing
+    RedrawAfterClick(editor);
+    EXPECT_EQ(canvas.image(), unnamed);
 }
 
 // The canvas writes lines straight into the image; the painter is the

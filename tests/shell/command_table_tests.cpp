@@ -112,7 +112,7 @@ TEST(CommandTable, TheMenuAndTheKeyListAreReadFromIt)
     ASSERT_EQ(static_cast<long>(shown.size()), inMenu);
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Redo\tCtrl+Shift+Z or Ctrl+Y"), shown.end());
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Type a position...\tP"), shown.end());
-    EXPECT_EQ(copied, "line\tvertex\tlateral_ft\televation_ft\n");
+    EXPECT_EQ(copied, "line\tvertex\tlateral_ft\televation_ft\tname\tkind\n");
 }
 
 // A tooltip names the keys of the command its control gives.

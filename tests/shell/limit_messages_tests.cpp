@@ -73,5 +73,53 @@ TEST_F(LimitMessages, InsertIntoAFullPoolSaysSoAndPicksTheSegmentStartUp)
     EXPECT_EQ(editor.store.SelectedPoint, 1);
 }
 
+TEST(LimitMessageWords, AreTheDesignedOnesUnderTheDesignedLimitsAndNameALargerSectionsNumbers)
+{
+    EXPECT_EQ(lineTableFullMessage(DesignedLimits), LineTableFullMessage);
+    EXPECT_EQ(lineFullMessage(DesignedLimits), LineFullMessage);
+    EXPECT_EQ(poolFullMessage(DesignedLimits), PoolFullMessage);
+    EXPECT_EQ(lineTableFullMessage(LargerLimits), "Too many general Lines --- Max allowable is 400");
+    EXPECT_EQ(lineFullMessage(LargerLimits), "too many Line points, maximum is  200");
+    EXPECT_EQ(poolFullMessage(LargerLimits), "Too many points in the drawing --- Max allowable is 5000");
+}
+
+// The larger section's limits refuse as the designed ones do, in the same
+// words with its numbers; the drawing up to them is made by the line
+// operations, the refused step by the user.
+TEST(LimitMessageWords, ALargerSectionRefusesAtItsOwnLimitsInItsOwnWords)
+{
+    const struct {
+        const char* what;
+        std::vector<int> before; // finished lines' vertex counts
+        int adding;              // vertices of the open line; -1: press "Add a new line" instead
+        std::string message;
+    } cases[] = {
+        {"the 401st line", std::vector<int>(400, 1), -1, lineTableFullMessage(LargerLimits)},
+        {"the 201st vertex of a line", {}, 200, lineFullMessage(LargerLimits)},
+        {"the 5001st vertex", std::vector<int>(25, 200), 0, poolFullMessage(LargerLimits)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        support::StartedEditor t;
+        runCommand(t.editor, Command::ToggleLargerSection);
+        ASSERT_EQ(t.editor.store.limits, LargerLimits);
+        for (int n : c.before)
+            support::addLine(t.editor, row(n, 0, 0));
+        if (c.adding < 0) {
+            runCommand(t.editor, Command::Button1);
+            EXPECT_EQ(t.editor.store.CadLineCount, 400);
+            EXPECT_FALSE(t.editor.modes.AddingLine);
+        } else {
+            runCommand(t.editor, Command::Button1);
+            for (int k = 0; k < c.adding; ++k)
+                AppendPoint(t.editor.store, support::at(k % 700, 5));
+            t.tap(7, 200);
+            EXPECT_EQ(t.editor.store.CadLines[t.editor.store.CadLineCount].PointCount, c.adding);
+            EXPECT_TRUE(t.editor.modes.AddingLine);
+        }
+        EXPECT_EQ(t.editor.controls.UserMustSee, c.message);
+    }
+}
+
 } // namespace
 } // namespace vrex

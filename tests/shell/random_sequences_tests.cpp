@@ -123,11 +123,11 @@ std::ostream& operator<<(std::ostream& os, const Reached& r)
 std::vector<std::pair<Vertex, bool>> drawingVertices(const PolylineStore& s)
 {
     std::vector<std::pair<Vertex, bool>> out;
-    for (int i = 1; i <= s.CadLineCount && i <= MaxLines; ++i) {
+    for (int i = 1; i <= s.CadLineCount && i <= LineSlots; ++i) {
         const CadLine& line = s.CadLines[i];
-        for (int j = 1; j <= line.PointCount && j <= MaxLinePoints; ++j) {
+        for (int j = 1; j <= line.PointCount && j <= LinePointSlots; ++j) {
             const int slot = line.PointIds[j];
-            if (slot < 1 || slot > MaxPoolPoints)
+            if (slot < 1 || slot > PoolSlots)
                 continue;
             out.push_back({{s.CadPoints[slot].X, s.CadPoints[slot].Y}, j < line.PointCount});
         }
@@ -138,16 +138,16 @@ std::vector<std::pair<Vertex, bool>> drawingVertices(const PolylineStore& s)
 int totalVertices(const PolylineStore& s) { return static_cast<int>(drawingVertices(s).size()); }
 
 // Position of every slot some vertex refers to, by slot number.
-using SlotPositions = std::array<std::optional<Vertex>, MaxPoolPoints + 1>;
+using SlotPositions = std::array<std::optional<Vertex>, PoolSlots + 1>;
 
 SlotPositions slotPositions(const PolylineStore& s)
 {
     SlotPositions out;
-    for (int i = 1; i <= s.CadLineCount && i <= MaxLines; ++i) {
+    for (int i = 1; i <= s.CadLineCount && i <= LineSlots; ++i) {
         const CadLine& line = s.CadLines[i];
-        for (int j = 1; j <= line.PointCount && j <= MaxLinePoints; ++j) {
+        for (int j = 1; j <= line.PointCount && j <= LinePointSlots; ++j) {
             const int slot = line.PointIds[j];
-            if (slot >= 1 && slot <= MaxPoolPoints)
+            if (slot >= 1 && slot <= PoolSlots)
                 out[static_cast<std::size_t>(slot)] = Vertex{s.CadPoints[slot].X, s.CadPoints[slot].Y};
         }
     }
@@ -185,6 +185,9 @@ bool replacesDrawing(Command c)
 {
     return c == Command::Open || c == Command::BringBack || c == Command::NewSection || c == Command::CommandMenu;
 }
+
+// Turning the larger section off packs the vertices into the designed pool's slots.
+bool movesSlots(Command c) { return c == Command::ToggleLargerSection; }
 
 bool isHistoryStep(const Step& s)
 {
@@ -492,16 +495,18 @@ private:
         PolylineStore store = editor.store;
         Section section = editor.section;
         UndoHistory history = editor.history;
-        const std::size_t changes = history.undoCount();
+        std::size_t undone = 0;
         while (history.undo(store, section)) {
+            ++undone;
             // Each step back lands where the user once stood, not inside an edit.
             if (!settled_.contains(stateKey(store, section)))
                 return "an undo gave a drawing that never stood with no edit under way: " + buildCadExportText(store);
         }
-        if (!sameDrawing(start_, store, section))
+        // A drawing of a larger section since turned off is out of reach: the walk stops short of it.
+        if (!history.undoBeyond(store.limits) && !sameDrawing(start_, store, section))
             return "undoing every change did not give back the start: " + buildCadExportText(store);
         // As many as were undone: what an earlier Undo left to redo stays undone.
-        for (std::size_t k = 0; k < changes; ++k)
+        for (std::size_t k = 0; k < undone; ++k)
             history.redo(store, section);
         if (!sameDrawing(takeSnapshot(editor.store, editor.section), store, section))
             return "redoing every change did not give back the drawing: " + buildCadExportText(store);
@@ -572,11 +577,11 @@ private:
     // vertices back where they were; the properties below pin them.
     std::string onlyThePickedVertexMoves(const Step& s, const Before& before)
     {
-        if (isHistoryStep(s) || (s.kind == Kind::Click && replacesDrawing(s.control)))
+        if (isHistoryStep(s) || (s.kind == Kind::Click && (replacesDrawing(s.control) || movesSlots(s.control))))
             return {};
         const bool typed = s.kind == Kind::Click && s.control == Command::TypePosition;
         const SlotPositions positions = slotPositions(editor.store);
-        for (int slot = 1; slot <= MaxPoolPoints; ++slot) {
+        for (int slot = 1; slot <= PoolSlots; ++slot) {
             const auto& was = before.positions[static_cast<std::size_t>(slot)];
             const auto& now = positions[static_cast<std::size_t>(slot)];
             if (!was || !now || (was->X == now->X && was->Y == now->Y))
@@ -659,8 +664,13 @@ private:
     {
         if (s.kind != Kind::Click || s.control != Command::WriteAndEnd)
             return {};
-        if (offered_.size() != before.offered + 1 || offered_.back() != lastExport_)
+        // A larger section beyond the export file's limits is refused before any writing.
+        if (exportLimitsFault(editor.store)) {
+            if (offered_.size() != before.offered)
+                return "the writer was offered a drawing beyond the export file's limits";
+        } else if (offered_.size() != before.offered + 1 || offered_.back() != lastExport_) {
             return "the writer was not offered the export of the drawing";
+        }
         if (lastExport_ != before.exportText)
             return "the drawing changed";
         reached_.writeRefused = 1;

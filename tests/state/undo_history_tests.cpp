@@ -2,6 +2,7 @@
 
 #include "drawing_builder.h"
 
+#include "model/drawing_limits.h"
 #include "model/line_edit.h"
 #include "model/point_pool.h"
 #include "model/store_invariants.h"
@@ -225,6 +226,35 @@ TEST_F(History, UndoneVerticesComeBackLastFirstUntilAChangeCloses)
     history.pushUndoneVertex({5, 6});
     history.closeChange(editor.store);
     EXPECT_FALSE(history.popUndoneVertex());
+}
+
+// A larger section turned off: the history keeps what it held, but will not
+// bring back a drawing the designed limits cannot hold until the larger
+// section is on again. One that fits comes back packed into the designed pool.
+TEST_F(History, UndoStopsShortOfADrawingBeyondTheStoresLimitsAndGoesOnWhenTheyGrow)
+{
+    editor.store.limits = LargerLimits;
+    addLine(editor, support::row(60)); // 60 vertices on one line
+    deleteLine(1);
+    addLine(editor, support::row(3, 10, 40)); // in slots 1..3, the high-water mark staying at 60
+    DrawingSnapshot before = takeSnapshot(editor.store);
+    addLine(editor, support::row(2, 10, 60));
+    ASSERT_TRUE(history.record(std::move(before), editor.store));
+    ASSERT_EQ(ChangeLimits(editor.store, DesignedLimits), std::nullopt);
+
+    ASSERT_TRUE(history.undo(editor.store)); // the drawing of three vertices
+    EXPECT_EQ(drawing(), (std::vector<Points>{support::row(3, 10, 40)}));
+    EXPECT_EQ(editor.store.CadPointHighWater, 3);
+    expectSound();
+    EXPECT_TRUE(history.undoBeyond(editor.store.limits));
+    EXPECT_FALSE(history.undo(editor.store));
+    EXPECT_EQ(drawing(), (std::vector<Points>{support::row(3, 10, 40)}));
+
+    editor.store.limits = LargerLimits;
+    EXPECT_FALSE(history.undoBeyond(editor.store.limits));
+    ASSERT_TRUE(history.undo(editor.store));
+    EXPECT_EQ(drawing(), (std::vector<Points>{support::row(60)}));
+    expectSound();
 }
 
 } // namespace

@@ -54,7 +54,7 @@ inline Points vertices(const Editor& editor, int line) { return vertices(editor.
 inline int slotsInUse(const PolylineStore& store)
 {
     int n = 0;
-    for (int s = 1; s <= MaxPoolPoints; ++s)
+    for (int s = 1; s <= PoolSlots; ++s)
         n += store.CadPoints[s].InUse ? 1 : 0;
     return n;
 }

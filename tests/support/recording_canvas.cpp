@@ -30,4 +30,9 @@ void RecordingCanvas::SetDrawWidth(int width)
     drawWidth_ = width;
 }
 
+void RecordingCanvas::DrawLabel(int x, int y, const std::string& text, Long color)
+{
+    calls.push_back("Label " + std::to_string(x) + "," + std::to_string(y) + " c" + std::to_string(color) + " " + text);
+}
+
 } // namespace vrex::support

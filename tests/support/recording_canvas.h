@@ -20,6 +20,7 @@ public:
     void PSet(int x, int y) override;
     void LineTo(int x, int y, Long color) override;
     void SetDrawWidth(int width) override;
+    void DrawLabel(int x, int y, const std::string& text, Long color) override;
     int DrawWidth() const override { return drawWidth_; }
     double ScaleLeft() const override { return left_; }
     double ScaleTop() const override { return top_; }
@@ -39,7 +40,8 @@ public:
         callsAtPassEnd = calls.size();
     }
 
-    // One entry per call, e.g. "Cls", "PSet 10,20 w1", "Line 10,20-30,40 c255 w2", "DrawWidth 2".
+    // One entry per call, e.g. "Cls", "PSet 10,20 w1", "Line 10,20-30,40 c255 w2", "DrawWidth 2",
+    // "Label 100,30 c0 Clay".
     std::vector<std::string> calls;
     int currentX = 0;
     int currentY = 0;

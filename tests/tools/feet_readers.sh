@@ -58,7 +58,7 @@ def compare(reader, lines):
 # CSV, by Python's reader and by ogrinfo.
 with open("lines.csv", newline="", encoding="utf-8") as f:
     raw = f.read()
-if raw.count("\r\n") != raw.count("\n") or not raw.startswith("line,vertex,lateral_ft,elevation_ft\r\n"):
+if raw.count("\r\n") != raw.count("\n") or not raw.startswith("line,vertex,lateral_ft,elevation_ft,name,kind\r\n"):
     failures.append("csv: header or line ends wrong")
 rows = list(csv.DictReader(raw.splitlines()))
 lines = {}
