@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <utility>
 
@@ -19,18 +21,32 @@ constexpr std::string_view FormatName = "vrex-graphics section document";
 // Compact, and a name in bytes that are no UTF-8 kept as they are.
 std::string compact(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::ignore); }
 
-std::string lineJson(const PolylineStore& store, const CadLine& line)
+void appendNumber(std::string& text, int value)
 {
-    json vertices = json::array();
+    std::array<char, 12> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    text.append(digits.data(), end);
+}
+
+// One line of the document, as nlohmann-json writes it compactly (its keys
+// in order), the vertices written here: a 5,000-vertex section is written
+// after every change to the journal.
+void appendLine(std::string& text, const PolylineStore& store, const CadLine& line)
+{
+    text += "{\"kind\":";
+    text += compact(json(lineKindWord(line.Label.kind)));
+    text += ",\"name\":";
+    text += compact(json(line.Label.name));
+    text += ",\"vertices\":[";
     for (int j = 1; j <= line.PointCount; ++j) {
         const CadPoint& p = store.CadPoints[line.PointIds[j]];
-        vertices.push_back({p.X, p.Y});
+        text += j == 1 ? "[" : ",[";
+        appendNumber(text, p.X);
+        text += ',';
+        appendNumber(text, p.Y);
+        text += ']';
     }
-    json out;
-    out["name"] = line.Label.name;
-    out["kind"] = lineKindWord(line.Label.kind);
-    out["vertices"] = std::move(vertices);
-    return compact(out);
+    text += "]}";
 }
 
 // "line 3, column 7" of the byte at offset.
@@ -136,7 +152,7 @@ std::string buildDocumentJson(const PolylineStore& store, const Section& documen
     text += "  \"lines\": [";
     for (int i = 1; i <= store.CadLineCount; ++i) {
         text += i == 1 ? "\n    " : ",\n    ";
-        text += lineJson(store, store.CadLines[i]);
+        appendLine(text, store, store.CadLines[i]);
     }
     text += store.CadLineCount > 0 ? "\n  ]\n}\n" : "]\n}\n";
     return text;

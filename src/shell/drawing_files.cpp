@@ -146,7 +146,7 @@ bool OpenDrawingFile(Editor& editor, const std::string& path)
                                       ", kept beside it by an earlier version: check them, then " +
                                       keysText(Command::Save) + " saves the section whole";
     if (besideApplied)
-        editor.document.savedWork.clear(); // the section is not in a document of its own yet
+        editor.document.saved.reset(); // the section is not in a document of its own yet
     return true;
 }
 

@@ -90,6 +90,21 @@ void sayFailure(Editor& editor, std::string message)
     showNotice(editor);
 }
 
+JournalMark journalMark(const Editor& editor)
+{
+    return JournalMark{KeptWork{takeSnapshot(editor.store, editor.section), editor.store.limits},
+                       editor.section.snapping, editor.document.path, editor.document.stamp};
+}
+
+// The journal holds the section as it stands: nothing to write.
+bool journalHolds(const Editor& editor)
+{
+    const std::optional<JournalMark>& m = editor.journal.written;
+    return m && m->work.limits == editor.store.limits && m->snapping == editor.section.snapping &&
+           m->documentPath == editor.document.path && m->documentStamp == editor.document.stamp &&
+           sameDrawing(m->work.drawing, editor.store, editor.section);
+}
+
 } // namespace
 
 std::optional<std::string> journalFolder(const Services& services)
@@ -120,7 +135,7 @@ void StartJournal(Editor& editor)
     if (!files)
         return;
     JournalState& journal = editor.journal;
-    journal.written = journalText(editor); // the first change writes the first journal
+    journal.written = journalMark(editor); // the first change writes the first journal
     const std::optional<std::string> folder = journalFolder(editor.services);
     if (!folder) {
         journal.notKept = std::string("Could not keep a journal of the drawing: no state folder (") +
@@ -143,16 +158,15 @@ void StartJournal(Editor& editor)
 void KeepJournal(Editor& editor)
 {
     JournalState& journal = editor.journal;
+    if (journalHolds(editor))
+        return;
+    journal.written = journalMark(editor);
     if (!journal.keeping) {
-        if (journal.notKept && !journal.failureSaid && journalText(editor) != journal.written)
+        if (journal.notKept && !journal.failureSaid)
             sayFailure(editor, *journal.notKept);
         return;
     }
-    std::string text = journalText(editor);
-    if (text == journal.written)
-        return;
-    journal.written = text;
-    editor.services.journal->write(journal.written);
+    editor.services.journal->write(journalText(editor));
 }
 
 void JournalNotWritten(Editor& editor, const std::string& reason)

@@ -135,7 +135,7 @@ bool OpenDocument(Editor& editor, const std::string& path, std::string_view text
     editor.controls.ConcludingInfo = OpenedMessage + path;
     if (!pictureProblem.empty()) {
         // Left out, the document no longer holds what the section shows.
-        editor.document.savedWork.clear();
+        editor.document.saved.reset();
         editor.controls.UserMustSee = pictureProblem;
     }
     return true;

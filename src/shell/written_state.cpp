@@ -9,11 +9,6 @@ namespace vrex {
 
 namespace {
 
-std::string documentText(const Editor& editor, const Section& section, const DocumentOrigin& origin)
-{
-    return buildDocumentJson(editor.store, section, {}, editor.services.windowsPaths, origin);
-}
-
 bool exportFileHoldsAll(const Editor& editor)
 {
     Section section = editor.section;
@@ -37,45 +32,50 @@ std::string drawingText(const PolylineStore& store)
     }
 }
 
-std::string workText(const Editor& editor)
-{
-    // Snapping is how the user works: turned on or off, it alone leaves
-    // nothing to keep.
-    Section section = editor.section;
-    section.snapping = editor.sectionAtStart.snapping;
-    return documentText(editor, section, {});
-}
-
 std::string journalText(const Editor& editor)
 {
-    return documentText(editor, editor.section, {editor.document.path, editor.document.stamp});
+    return buildDocumentJson(editor.store, editor.section, {}, editor.services.windowsPaths,
+                             {editor.document.path, editor.document.stamp});
 }
+
+namespace {
+
+KeptWork workNow(const Editor& editor)
+{
+    return KeptWork{takeSnapshot(editor.store, editor.section), editor.store.limits};
+}
+
+bool holds(const std::optional<KeptWork>& kept, const Editor& editor)
+{
+    return kept && kept->limits == editor.store.limits && sameDrawing(kept->drawing, editor.store, editor.section);
+}
+
+} // namespace
 
 void noteDrawingSaved(Editor& editor)
 {
-    editor.document.exportedWork = exportFileHoldsAll(editor) ? workText(editor) : std::string();
+    editor.document.exported = exportFileHoldsAll(editor) ? std::optional<KeptWork>(workNow(editor)) : std::nullopt;
 }
 
 void noteDocumentSaved(Editor& editor, const std::string& path, const std::string& stamp)
 {
     editor.document.path = path;
     editor.document.stamp = stamp;
-    editor.document.savedWork = workText(editor);
+    editor.document.saved = workNow(editor);
 }
 
 void noteNewSection(Editor& editor)
 {
     editor.document = {};
-    editor.document.savedWork = workText(editor);
+    editor.document.saved = workNow(editor);
 }
 
 bool unwrittenChanges(const Editor& editor)
 {
-    const std::string work = workText(editor);
-    return work != editor.document.savedWork && work != editor.document.exportedWork;
+    return !holds(editor.document.saved, editor) && !holds(editor.document.exported, editor);
 }
 
-bool documentChanged(const Editor& editor) { return workText(editor) != editor.document.savedWork; }
+bool documentChanged(const Editor& editor) { return !holds(editor.document.saved, editor); }
 
 void showDocumentState(Editor& editor)
 {

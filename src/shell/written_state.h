@@ -14,8 +14,6 @@ struct Editor;
 
 // The export file's text of the store; empty for one the writer cannot walk.
 std::string drawingText(const PolylineStore& store);
-// The section as its document and journal hold it, picture paths whole.
-std::string workText(const Editor& editor);
 // The journal's text: the work as it stands, with the document it belongs to.
 std::string journalText(const Editor& editor);
 

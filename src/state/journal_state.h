@@ -5,6 +5,7 @@
 // next start to offer back. The files, their locks and the writer belong to
 // the platform (JournalFiles); the core decides what is written and when.
 
+#include "state/document_state.h"
 #include "state/file_start.h"
 
 #include <functional>
@@ -67,12 +68,21 @@ public:
     virtual void keep(const std::vector<std::string>& broughtBack) = 0;
 };
 
+// What the journal was last given, to tell without writing the section out
+// whether an event changed it: the work, snapping and the document it is of.
+struct JournalMark {
+    KeptWork work;
+    bool snapping = false;
+    std::string documentPath;
+    std::string documentStamp;
+};
+
 struct JournalState {
     bool keeping = false;                   // this run has a journal
     std::optional<std::string> notKept;     // why it has none, said at the first change
     bool failureSaid = false;               // the status line says it once
     std::string failure;                    // and the notice keeps it while it is true
-    std::string written;                    // the drawing as last handed to the writer
+    std::optional<JournalMark> written;     // the section as last handed to the writer
     std::string saved;                      // the drawing as last written to the export file or opened
     std::vector<JournalLeftover> offered;   // newest first; the first is the one the notice names
     std::optional<std::string> offeredText; // the first one's text, once claimed and read
