@@ -46,9 +46,19 @@ else
   win() { local p=${1//\//\\}; printf 'Z:%s' "$p"; } # Wine's drive Z: is the Unix root
   win_work=$(win "$work")
   # Wine sets USERPROFILE to its own profile: the case's is set inside.
-  (cd "$work" && "${launcher[@]}" cmd /c "set USERPROFILE=$(win "$USERPROFILE")&& $(win "$driver") $(win "$case_file")" \
-    >"$work/stdout" 2>"$work/stderr")
+  run_under_launcher() {
+    (cd "$work" && "${launcher[@]}" cmd /c "set USERPROFILE=$(win "$USERPROFILE")&& $(win "$driver") $(win "$case_file")" \
+      >"$work/stdout" 2>"$work/stderr")
+  }
+  run_under_launcher
   status=$?
+  # Now and then, with other Wine programs starting beside it, the driver is
+  # never started: a failure with not a byte written by anyone. That one is
+  # tried again once; a driver that ran and failed is not.
+  if [ "$status" -ne 0 ] && [ "$status" -ne "$expected_exit" ] && [ ! -s "$work/stdout" ] && [ ! -s "$work/stderr" ]; then
+    run_under_launcher
+    status=$?
+  fi
   sed -i 's/\r$//' "$work/stdout"
   # The export file's path as Windows names it stands for the same file, as
   # printed (a quoted text doubles each backslash) and as in an export; the
