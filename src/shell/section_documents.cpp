@@ -3,6 +3,7 @@
 #include "export/cad_export.h"
 #include "shell/dialog_folders.h"
 #include "shell/drawing_files.h"
+#include "shell/redraw.h"
 #include "shell/section_files.h"
 #include "shell/written_state.h"
 #include "state/editor.h"
@@ -161,6 +162,7 @@ bool nameChosenLine(Editor& editor, const std::string& name, const std::string& 
         return false;
     }
     editor.store.CadLines[line].Label = LineLabel{name, *kind};
+    RedrawAfterClick(editor); // the name beside the line's first vertex
     editor.controls.ConcludingInfo =
         "Line " + std::to_string(line) + (name.empty() ? " has no name" : " is named " + name);
     return true;

@@ -5,6 +5,7 @@
 #include "shell/command_buttons.h"
 #include "shell/mouse_input.h"
 #include "shell/redraw.h"
+#include "shell/section_documents.h"
 #include "shell/startup.h"
 #include "state/editor.h"
 
@@ -161,6 +162,13 @@ TEST_F(QtCanvas, ANamedLineShowsItsNameBesideItsFirstVertex)
     editor.store.CadLines[4].Label = {"", LineKind::Boundary}; // a kind alone draws nothing
     RedrawAfterClick(editor);
     EXPECT_EQ(canvas.image(), unnamed);
+
+    // Named by its command, the line being added shows its name at once.
+    Button1Pressed(editor);
+    tap(400, 300);
+    const QImage adding = canvas.image();
+    ASSERT_TRUE(nameChosenLine(editor, "Sand", "other"));
+    EXPECT_GT(changed(canvas.image(), adding, QRect(406, 280, 60, 20)), 20);
 }
 
 // The canvas writes lines straight into the image; the painter is the
