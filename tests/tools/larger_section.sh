@@ -3,8 +3,9 @@
 # makes it: 25 lines of 200 clicks. The 5,001st vertex is refused in the
 # larger section's words; "Write && End" refuses the drawing with the reason,
 # writes nothing and does not end; the setting cannot be turned off under it;
-# every vertex stays where it was clicked. The script is made here: 5,000
-# taps are data, not reading.
+# every vertex stays where it was clicked; the section saved to a document,
+# a new one begun and the document opened again holds every vertex and the
+# setting. The script is made here: 5,000 taps are data, not reading.
 set -euo pipefail
 
 driver=$(realpath "$1")
@@ -22,7 +23,7 @@ for i in range(25):
     out += [f"tap {2 + 3 * k + i % 3} {8 + 17 * i} 1" for k in range(200)]
     out.append("click Button3_EditDone_8cbn")
 out += ["click Button1_NewRenameLeft_8cbn", "tap 700 435 1", "dump", "click Button_Cancel8cbn",
-        "click End8cbn", "dump", "larger off", "dump"]
+        "click End8cbn", "dump", "larger off", "dump", "save big.vrex", "key Ctrl+N", "open big.vrex", "dump"]
 open(f"{work}/big.vrs", "w").write("\n".join(out) + "\n")
 PY
 
@@ -34,8 +35,8 @@ work = sys.argv[1]
 text = open(f"{work}/stdout", encoding="utf-8").read()
 failures = []
 dumps = text.split('UserMustSee8lbl "')[1:]
-if len(dumps) != 3 or "ended" in text.splitlines():
-    sys.exit(f"expected three dumps and no end:\n{text[:2000]}")
+if len(dumps) != 4 or "ended" in text.splitlines():
+    sys.exit(f"expected four dumps and no end:\n{text[:2000]}")
 prompts = [d.split('"\n', 1)[0] for d in dumps]
 export = f"{work}/profile/My Documents/Vrex-CAD-float.csv"
 expected = [
@@ -55,8 +56,14 @@ for n, dump in enumerate(dumps):
     lines = [l for l in dump.splitlines() if l.startswith("line ")]
     got = [[tuple(int(v) for v in p.split(",")) for p in l.split(": ", 1)[1].split()] if ": " in l else [] for l in lines]
     want = want_lines + ([[]] if n == 0 else []) # the first dump has the refused line open, empty
+    if n == 3 and not prompts[3].startswith("waiting"):
+        failures.append(f"the document opened with the prompt {prompts[3]!r}")
     if got != want:
         failures.append(f"dump {n + 1}: {len(got)} lines of {sum(map(len, got))} vertices, not the ones clicked")
+import json
+document = json.load(open(f"{work}/big.vrex", encoding="utf-8"))
+if document.get("larger") is not True or sum(len(l["vertices"]) for l in document["lines"]) != 5000:
+    failures.append("the document does not hold the larger section")
 if os.path.exists(export):
     failures.append("the export file was written")
 for f in failures:
