@@ -5,14 +5,14 @@
 // disk runs on its own thread; the click pays for building the drawing's text
 // and handing it over.
 
+#include "front_gestures.h"
+
 #include "forms/control_names.h"
 #include "qt/front.h"
 #include "qt/journal_files.h"
 #include "qt/platform_services.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -27,24 +27,6 @@ namespace {
 
 constexpr int SceneLines = 7; // 35 of the 55 vertices in use before the line being added
 constexpr int MostAppended = 19;
-
-void clickButton(qt::Front& front, std::string_view name)
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(
-            front.findControl(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))))
-        button->click();
-}
-
-void tapCanvas(qt::Front& front, QPointF at)
-{
-    qt::PictureCanvas& canvas = front.canvas();
-    at += QPointF(canvas.drawingArea().topLeft());
-    const QPointF global = canvas.mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&canvas, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&canvas, &release);
-}
 
 // Between two paced clicks; the writer does its work meanwhile, as it would
 // between a user's clicks.

@@ -4,6 +4,8 @@
 // disk, end to end as journal_click_bench.cpp times one; and saving a 5000
 // vertex document against writing the export file of a 55 vertex drawing.
 
+#include "front_gestures.h"
+
 #include "forms/control_names.h"
 #include "qt/front.h"
 #include "qt/journal_files.h"
@@ -12,10 +14,8 @@
 #include "shell/section_documents.h"
 #include "state/editor.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -29,24 +29,6 @@ namespace vrex {
 namespace {
 
 constexpr int MostAppended = 9;
-
-void clickButton(qt::Front& front, std::string_view name)
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(
-            front.findControl(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))))
-        button->click();
-}
-
-void tapCanvas(qt::Front& front, QPointF at)
-{
-    qt::PictureCanvas& canvas = front.canvas();
-    at += QPointF(canvas.drawingArea().topLeft());
-    const QPointF global = canvas.mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&canvas, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&canvas, &release);
-}
 
 // A document of `lines` lines of `perLine` vertices each, spread over the
 // canvas, named and kinded as a traced section's are.

@@ -9,6 +9,7 @@
 #include "shell/journal_steps.h"
 #include "shell/mouse_input.h"
 #include "shell/pointer_readout.h"
+#include "shell/section_documents.h"
 #include "shell/startup.h"
 
 #include <QDialog>

@@ -5,12 +5,9 @@
 #include "export/section_document.h"
 #include "export/section_file.h"
 #include "shell/command_buttons.h"
-#include "shell/command_table.h"
 #include "shell/dialog_folders.h"
 #include "shell/frame_commands.h"
 #include "shell/redraw.h"
-#include "shell/section_documents.h"
-#include "shell/section_files.h"
 #include "shell/written_state.h"
 #include "state/editor.h"
 #include "state/file_paths.h"
@@ -20,14 +17,10 @@
 
 namespace vrex {
 
-namespace {
-
 void refuseOpening(Editor& editor, const std::string& path, const std::string& reason)
 {
     editor.controls.UserMustSee = "Could not open " + path + ": " + reason;
 }
-
-} // namespace
 
 std::optional<std::string> writeExportReporting(Editor& editor)
 {
@@ -108,59 +101,8 @@ bool OpenDrawing(Editor& editor, const std::string& path, std::string_view text,
     noteDrawingSaved(editor);
     editor.controls.ConcludingInfo = OpenedMessage + path;
     if (!feetKept)
-        editor.controls.UserMustSee = "The section's feet are not set: an export file holds the lines alone. " +
-                                      keysText(Command::SetFrame) + " sets them, " + keysText(Command::Save) +
-                                      " saves the section with them";
+        editor.controls.UserMustSee = FeetNotSetMessage;
     return true;
-}
-
-bool OpenDrawingFile(Editor& editor, const std::string& path)
-{
-    const FileStart file = editor.services.readFileStart(path, MaxDocumentBytes);
-    if (!file.bytes) {
-        refuseOpening(editor, path, file.failure);
-        return false;
-    }
-    if (looksLikeDocument(*file.bytes)) {
-        if (file.bytes->size() > MaxDocumentBytes) {
-            refuseOpening(editor, path, "larger than any section document");
-            return false;
-        }
-        return OpenDocument(editor, path, *file.bytes, editor.services.fileStamp(path));
-    }
-    if (file.bytes->size() > MaxCadExportBytes) {
-        refuseOpening(editor, path,
-                      "larger than any drawing's export file (" + std::to_string(MaxCadExportBytes) + " bytes)");
-        return false;
-    }
-    SectionRead beside = readSectionBeside(editor, path);
-    const bool besideApplied = beside.section.has_value();
-    if (!OpenDrawing(editor, path, *file.bytes, std::move(beside.section)))
-        return false;
-    if (!beside.problem.empty())
-        editor.controls.UserMustSee = beside.problem;
-    else if (besideApplied)
-        // Kept apart from the lines by an earlier version, nothing ties the two:
-        // said, so that the user checks them.
-        editor.controls.UserMustSee = "The picture and the feet are from " + sectionFilePath(path) +
-                                      ", kept beside it by an earlier version: check them, then " +
-                                      keysText(Command::Save) + " saves the section whole";
-    if (besideApplied)
-        editor.document.saved.reset(); // the section is not in a document of its own yet
-    return true;
-}
-
-void OpenPressed(Editor& editor)
-{
-    if (!mayReplaceSection(editor))
-        return;
-    const std::string folder = dialogFolder(editor, DrawingFiles);
-    const std::optional<std::string> path =
-        editor.services.chooseFileToOpen(FileQuestion{OpenDialogTitle, folder, OpenDialogFilter});
-    if (!path)
-        return;
-    noteFolderChosen(editor, DrawingFiles, *path);
-    OpenDrawingFile(editor, *path);
 }
 
 } // namespace vrex

@@ -26,6 +26,9 @@ void WriteWithoutEnding(Editor& editor);
 // redrawn.
 void ReplaceDrawing(Editor& editor, PolylineStore drawing, Section section);
 
+// "Could not open PATH: reason" in the prompt line; the drawing untouched.
+void refuseOpening(Editor& editor, const std::string& path, const std::string& reason);
+
 // "record N: reason", as a refusal to read a drawing is told.
 std::string refusalText(const ImportRefusal& refusal);
 
@@ -34,19 +37,18 @@ std::string refusalText(const ImportRefusal& refusal);
 // the one the program starts with, no picture, and the prompt says so.
 bool OpenDrawing(Editor& editor, const std::string& path, std::string_view text,
                  std::optional<Section> section = std::nullopt);
-// Reads the file at path and opens it: a section document, or an export
-// file with the section file an earlier version kept beside it when there is
-// one; a file that cannot be read is refused as a bad one is.
-bool OpenDrawingFile(Editor& editor, const std::string& path);
-// Ctrl+O: asks to save changes not saved, then for a file, starting in the
-// document's folder or the export file's, and opens it.
-void OpenPressed(Editor& editor);
-
 inline constexpr const char* WrittenToMessage = "Written to ";
 // Around why the export file cannot take a larger section: how to keep it.
 inline constexpr const char* NotWrittenMessage = "Not written: ";
 inline constexpr const char* KeepLargerDrawingAdvice = ". Ctrl+S keeps it all in the section document";
 inline constexpr const char* OpenedMessage = "Opened ";
+// The keys these name are the command table's for setting the feet and for
+// saving (a test holds them to it).
+inline constexpr const char* FeetNotSetMessage =
+    "The section's feet are not set: an export file holds the lines alone. Ctrl+K sets them, Ctrl+S saves the "
+    "section with them";
+inline constexpr const char* SectionFileBesideAdvice =
+    ", kept beside it by an earlier version: check them, then Ctrl+S saves the section whole";
 inline constexpr const char* OpenDialogTitle = "Open a drawing";
 inline constexpr const char* OpenDialogFilter =
     "Sections and export files (*.vrex *.csv);;Section documents (*.vrex);;Export files (*.csv);;All files (*)";

@@ -1,6 +1,8 @@
 #include "shell/section_documents.h"
 
 #include "export/cad_export.h"
+#include "export/cad_import.h"
+#include "export/section_file.h"
 #include "shell/dialog_folders.h"
 #include "shell/drawing_files.h"
 #include "shell/redraw.h"
@@ -189,6 +191,54 @@ void NameLinePressed(Editor& editor)
     if (!answer || answer->texts.size() < 2)
         return;
     nameChosenLine(editor, answer->texts[0], answer->texts[1] == kinds.front() ? std::string() : answer->texts[1]);
+}
+
+bool OpenDrawingFile(Editor& editor, const std::string& path)
+{
+    const FileStart file = editor.services.readFileStart(path, MaxDocumentBytes);
+    if (!file.bytes) {
+        refuseOpening(editor, path, file.failure);
+        return false;
+    }
+    if (looksLikeDocument(*file.bytes)) {
+        if (file.bytes->size() > MaxDocumentBytes) {
+            refuseOpening(editor, path, "larger than any section document");
+            return false;
+        }
+        return OpenDocument(editor, path, *file.bytes, editor.services.fileStamp(path));
+    }
+    if (file.bytes->size() > MaxCadExportBytes) {
+        refuseOpening(editor, path,
+                      "larger than any drawing's export file (" + std::to_string(MaxCadExportBytes) + " bytes)");
+        return false;
+    }
+    SectionRead beside = readSectionBeside(editor, path);
+    const bool besideApplied = beside.section.has_value();
+    if (!OpenDrawing(editor, path, *file.bytes, std::move(beside.section)))
+        return false;
+    if (!beside.problem.empty())
+        editor.controls.UserMustSee = beside.problem;
+    else if (besideApplied)
+        // Kept apart from the lines by an earlier version, nothing ties the two:
+        // said, so that the user checks them.
+        editor.controls.UserMustSee =
+            "The picture and the feet are from " + sectionFilePath(path) + SectionFileBesideAdvice;
+    if (besideApplied)
+        editor.document.saved.reset(); // the section is not in a document of its own yet
+    return true;
+}
+
+void OpenPressed(Editor& editor)
+{
+    if (!mayReplaceSection(editor))
+        return;
+    const std::string folder = dialogFolder(editor, DrawingFiles);
+    const std::optional<std::string> path =
+        editor.services.chooseFileToOpen(FileQuestion{OpenDialogTitle, folder, OpenDialogFilter});
+    if (!path)
+        return;
+    noteFolderChosen(editor, DrawingFiles, *path);
+    OpenDrawingFile(editor, *path);
 }
 
 } // namespace vrex

@@ -37,6 +37,14 @@ bool mayReplaceSection(Editor& editor);
 // relative picture paths and the document's name.
 bool OpenDocument(Editor& editor, const std::string& path, std::string_view text, const std::string& stamp);
 
+// Reads the file at path and opens it: a section document, or an export
+// file with the section file an earlier version kept beside it when there is
+// one; a file that cannot be read is refused as a bad one is.
+bool OpenDrawingFile(Editor& editor, const std::string& path);
+// Ctrl+O: asks to save changes not saved, then for a file, starting where
+// every dialog for a drawing does, and opens it.
+void OpenPressed(Editor& editor);
+
 // "Name this line...": the chosen line or the line being added.
 void NameLinePressed(Editor& editor);
 // The same with the texts typed: a name and a kind's word; false when the

@@ -21,7 +21,7 @@ namespace gen = rc::gen;
 
 const Frame Canvas{0, 785, 0, 442, 785, 442};
 
-struct LineSpec {
+struct DrawnLine {
     std::string name;
     int kind = 0;
     std::vector<std::pair<int, int>> vertices;
@@ -46,26 +46,27 @@ rc::Gen<std::string> lineName()
     });
 }
 
-rc::Gen<LineSpec> lineSpec()
+rc::Gen<DrawnLine> anyDrawnLine()
 {
-    return gen::build<LineSpec>(
-        gen::set(&LineSpec::name, lineName()), gen::set(&LineSpec::kind, gen::inRange(0, 9)),
-        gen::set(&LineSpec::vertices, gen::resize(30, gen::container<std::vector<std::pair<int, int>>>(
-                                                          gen::pair(gen::inRange(IntegerMin, IntegerMax + 1),
-                                                                    gen::inRange(IntegerMin, IntegerMax + 1))))));
+    return gen::build<DrawnLine>(
+        gen::set(&DrawnLine::name, lineName()), gen::set(&DrawnLine::kind, gen::inRange(0, 9)),
+        gen::set(&DrawnLine::vertices, gen::resize(30, gen::container<std::vector<std::pair<int, int>>>(
+                                                           gen::pair(gen::inRange(IntegerMin, IntegerMax + 1),
+                                                                     gen::inRange(IntegerMin, IntegerMax + 1))))));
 }
 
-PolylineStore storeOf(const std::vector<LineSpec>& lines, bool larger)
+PolylineStore storeOf(const std::vector<DrawnLine>& lines, bool larger)
 {
     PolylineStore store;
     store.limits = larger ? LargerLimits : DesignedLimits;
-    for (const LineSpec& spec : lines) {
+    for (const DrawnLine& drawnLine : lines) {
         if (NewLine(store) != NewLineOutcome::Opened)
             break;
         CadLine& line = store.CadLines[store.CadLineCount];
-        line.Label.name = spec.name;
-        line.Label.kind = spec.kind == 0 ? LineKind::None : lineKinds()[static_cast<std::size_t>(spec.kind - 1)];
-        for (const auto& [x, y] : spec.vertices)
+        line.Label.name = drawnLine.name;
+        line.Label.kind =
+            drawnLine.kind == 0 ? LineKind::None : lineKinds()[static_cast<std::size_t>(drawnLine.kind - 1)];
+        for (const auto& [x, y] : drawnLine.vertices)
             if (AppendPoint(store, {static_cast<Integer>(x), static_cast<Integer>(y)}) != AppendOutcome::Appended)
                 break;
     }
@@ -74,22 +75,22 @@ PolylineStore storeOf(const std::vector<LineSpec>& lines, bool larger)
 }
 
 // The lines as a user sees them: vertices in drawing order, names, kinds.
-std::vector<LineSpec> linesOf(const PolylineStore& store)
+std::vector<DrawnLine> linesOf(const PolylineStore& store)
 {
-    std::vector<LineSpec> lines;
+    std::vector<DrawnLine> lines;
     for (int i = 1; i <= store.CadLineCount; ++i) {
         const CadLine& line = store.CadLines[i];
-        LineSpec spec{line.Label.name, static_cast<int>(line.Label.kind), {}};
+        DrawnLine drawnLine{line.Label.name, static_cast<int>(line.Label.kind), {}};
         for (int j = 1; j <= line.PointCount; ++j) {
             const CadPoint& p = store.CadPoints[line.PointIds[j]];
-            spec.vertices.emplace_back(p.X, p.Y);
+            drawnLine.vertices.emplace_back(p.X, p.Y);
         }
-        lines.push_back(spec);
+        lines.push_back(drawnLine);
     }
     return lines;
 }
 
-bool operator==(const LineSpec& a, const LineSpec& b)
+bool operator==(const DrawnLine& a, const DrawnLine& b)
 {
     return a.name == b.name && a.kind == b.kind && a.vertices == b.vertices;
 }
@@ -97,8 +98,8 @@ bool operator==(const LineSpec& a, const LineSpec& b)
 RC_GTEST_PROP(SectionDocumentProperties, AnySectionSavedAndReadIsTheSameSection, ())
 {
     const bool larger = *gen::arbitrary<bool>();
-    const auto specs = *gen::resize(60, gen::container<std::vector<LineSpec>>(lineSpec()));
-    const PolylineStore store = storeOf(specs, larger);
+    const auto drawn = *gen::resize(60, gen::container<std::vector<DrawnLine>>(anyDrawnLine()));
+    const PolylineStore store = storeOf(drawn, larger);
     Section section;
     section.frame = Canvas;
     section.frame.left = *gen::inRange(-100000, 100000) / 7.0;

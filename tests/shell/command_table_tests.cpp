@@ -10,6 +10,7 @@
 #include "shell/command_buttons.h"
 #include "shell/command_table.h"
 #include "shell/control_table.h"
+#include "shell/drawing_files.h"
 #include "state/editor.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,11 @@ TEST(CommandTable, TooltipsNameTheKeysOfTheirCommand)
     EXPECT_EQ(tipOf(names::EndButton).rfind("Key: Ctrl+Q. Ends at once without writing", 0), 0u);
     EXPECT_EQ(tipOf(names::WriteAndEndButton), "Writes the file and ends; Ctrl+Shift+W writes it and goes on");
     EXPECT_EQ(tipOf(names::ZoomOutButton), "");
+
+    // Prompts that name a key name the table's.
+    EXPECT_NE(std::string(FeetNotSetMessage).find(keysText(Command::SetFrame) + " sets them"), std::string::npos);
+    EXPECT_NE(std::string(FeetNotSetMessage).find(keysText(Command::Save) + " saves"), std::string::npos);
+    EXPECT_NE(std::string(SectionFileBesideAdvice).find(keysText(Command::Save) + " saves"), std::string::npos);
 }
 
 class CommandRules : public support::EditorTest {};

@@ -11,6 +11,7 @@
 #include "shell/command_table.h"
 #include "shell/drawing_files.h"
 #include "shell/program_end.h"
+#include "shell/section_documents.h"
 #include "shell/undo_commands.h"
 
 #include <functional>
