@@ -1,6 +1,5 @@
 #include "shell/written_state.h"
 
-#include "export/cad_export.h"
 #include "export/section_document.h"
 #include "state/editor.h"
 #include "state/file_paths.h"
@@ -22,15 +21,6 @@ bool exportFileHoldsAll(const Editor& editor)
 }
 
 } // namespace
-
-std::string drawingText(const PolylineStore& store)
-{
-    try {
-        return buildCadExportText(store);
-    } catch (const RuntimeFault&) {
-        return {}; // a store the writer cannot walk is not worth a journal
-    }
-}
 
 std::string journalText(const Editor& editor)
 {

@@ -12,8 +12,6 @@ namespace vrex {
 
 struct Editor;
 
-// The export file's text of the store; empty for one the writer cannot walk.
-std::string drawingText(const PolylineStore& store);
 // The journal's text: the work as it stands, with the document it belongs to.
 std::string journalText(const Editor& editor);
 
