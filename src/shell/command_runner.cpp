@@ -43,6 +43,16 @@ std::string_view bareCaption(std::string_view caption)
     return caption;
 }
 
+// Closes the edit under way as it stood at `cut`, the drawing as it is now
+// kept: the change of its own that follows starts from `cut`.
+void endEditAt(Editor& editor, const DrawingSnapshot& cut)
+{
+    DrawingSnapshot now = takeSnapshot(editor.store, editor.section);
+    restoreSnapshot(editor.store, editor.section, cut);
+    editor.history.closeChange(editor.store, editor.section);
+    restoreSnapshot(editor.store, editor.section, now);
+}
+
 } // namespace
 
 bool editorIdle(const Editor& editor)
@@ -79,8 +89,13 @@ void sayRefused(Editor& editor, const CommandRule& rule, std::string_view captio
 EditBracket openBracket(Editor& editor, Changes changes)
 {
     EditBracket bracket;
-    if (changes == Changes::OwnChange)
-        editor.history.closeChange(editor.store, editor.section);
+    if (changes == Changes::OwnChange && editor.history.changeOpen()) {
+        // The edit under way is cut short only by a command that acts: a
+        // stale "Delete this Line" that does nothing leaves a drag one change.
+        bracket.cutShort = takeSnapshot(editor.store, editor.section);
+        bracket.before = bracket.cutShort;
+        return bracket;
+    }
     if (editor.history.changeOpen()) {
         bracket.adding = editor.modes.AddingLine;
         bracket.addingVertices = addingVertices(editor);
@@ -95,6 +110,11 @@ void closeBracket(Editor& editor, EditBracket bracket)
     UndoHistory& history = editor.history;
     const PolylineStore& store = editor.store;
     const bool underWay = editUnderWay(editor);
+    if (bracket.cutShort) {
+        if (underWay && sameDrawing(*bracket.cutShort, store, editor.section))
+            return;
+        endEditAt(editor, *bracket.cutShort);
+    }
     if (!bracket.before) {
         if (!underWay)
             history.closeChange(store, editor.section); // a finished line, a drop, a drag cut short

@@ -70,6 +70,9 @@ std::string refusedText(std::string_view caption, RunsWhen when);
 // The bracket of steps 2 and 3 above.
 struct EditBracket {
     std::optional<DrawingSnapshot> before; // nothing while an edit was under way
+    // A change of its own begun while an edit was under way: the drawing
+    // then, where that edit ends if the command does anything.
+    std::optional<DrawingSnapshot> cutShort;
     bool adding = false;
     int addingVertices = 0;
 };

@@ -1021,5 +1021,32 @@ TEST(RandomSequencesFound, DeletingTheDraggedVertexMovesNoOtherVertex)
     });
 }
 
+// As RapidCheck shrank it: a vertex is picked up, "Select this Line" offers
+// "Delete this Line" during the drag, and a click on the canvas takes the
+// offer back but leaves the button enabled. Pressed then, it does nothing, so
+// the drag, inserted vertex and all, stays one change: Undo after the drop
+// gives back the drawing before the drag, not the inserted vertex.
+TEST(RandomSequencesFound, AStaleDeleteThisLineDuringADragLeavesTheDragOneChange)
+{
+    Session session;
+    const auto deliverAll = [&](const std::vector<Step>& steps) {
+        for (const Step& step : steps)
+            ASSERT_EQ(session.deliver(step), "") << step;
+    };
+    deliverAll({
+        click(Command::Button1), down(1, 386, 215),       up(1, 386, 215),         down(1, 326, 175),
+        up(1, 326, 175),         click(Command::Button3), click(Command::Undo),    click(Command::Redo),
+        click(Command::Button2), down(1, 354, 193),       up(1, 354, 193),         click(Command::Button2),
+        click(Command::Button3), down(1, 354, 187),       up(1, 354, 187),         down(5, 348, 187),
+        click(Command::Undo),    click(Command::Redo),    click(Command::Button2), move(326, 175),
+    });
+    const std::string beforeDrag = buildCadExportText(session.editor.store);
+    deliverAll({down(1, 327.25, 187), up(1, 327.25, 187), click(Command::Button4), down(0, 386, 215)});
+    ASSERT_FALSE(session.editor.modes.DraggingPoint);
+    ASSERT_NE(buildCadExportText(session.editor.store), beforeDrag);
+    deliverAll({click(Command::Undo)});
+    EXPECT_EQ(buildCadExportText(session.editor.store), beforeDrag);
+}
+
 } // namespace
 } // namespace vrex
