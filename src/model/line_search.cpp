@@ -11,22 +11,83 @@ Vertex GetVertex(const PolylineStore& store, Integer line, Integer position)
     return {point.X, point.Y};
 }
 
-bool LineBoxContainsMouse(const PolylineStore& store, Integer line, Vertex mouse)
+namespace {
+
+struct Box {
+    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+};
+
+Box lineBox(const PolylineStore& store, Integer line)
 {
     // Start outside the Integer range, so a vertex at an extreme pixel still
     // narrows the box and a line without vertices never contains anything.
-    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+    Box box;
     const Integer count = store.CadLines[line].PointCount;
     for (Integer k = 1; k <= count; ++k) {
         const Vertex v = GetVertex(store, line, k);
-        minX = std::min<int>(minX, v.X);
-        maxX = std::max<int>(maxX, v.X);
-        minY = std::min<int>(minY, v.Y);
-        maxY = std::max<int>(maxY, v.Y);
+        box.minX = std::min<int>(box.minX, v.X);
+        box.maxX = std::max<int>(box.maxX, v.X);
+        box.minY = std::min<int>(box.minY, v.Y);
+        box.maxY = std::max<int>(box.maxY, v.Y);
     }
+    return box;
+}
+
+} // namespace
+
+bool NearLineBox(const PolylineStore& store, Integer line, Vertex mouse)
+{
+    const Box box = lineBox(store, line);
     const int x = mouse.X;
     const int y = mouse.Y;
-    return minX < x && x < maxX && minY < y && y < maxY;
+    return box.minX - FlatLineReach <= x && x <= box.maxX + FlatLineReach && box.minY - FlatLineReach <= y &&
+           y <= box.maxY + FlatLineReach;
+}
+
+bool LineBoxContainsMouse(const PolylineStore& store, Integer line, Vertex mouse)
+{
+    const Box box = lineBox(store, line);
+    const int x = mouse.X;
+    const int y = mouse.Y;
+    return box.minX < x && x < box.maxX && box.minY < y && y < box.maxY;
+}
+
+namespace {
+
+// Squared distance from p to the segment a-b, in whole pixels squared or less.
+double squaredDistanceToSegment(Vertex p, Vertex a, Vertex b)
+{
+    const double dx = b.X - a.X;
+    const double dy = b.Y - a.Y;
+    const double length = dx * dx + dy * dy;
+    const double t = length > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length, 0.0, 1.0) : 0.0;
+    const double ex = a.X + t * dx - p.X;
+    const double ey = a.Y + t * dy - p.Y;
+    return ex * ex + ey * ey;
+}
+
+} // namespace
+
+bool LineTakesClick(const PolylineStore& store, Integer line, Vertex mouse)
+{
+    const Integer count = store.CadLines[line].PointCount;
+    if (count < 1)
+        return false;
+    if (LineBoxContainsMouse(store, line, mouse))
+        return true;
+    // A box with no inside: every vertex on one row or one column.
+    const Box box = lineBox(store, line);
+    if (box.minX != box.maxX && box.minY != box.maxY)
+        return false;
+    const Vertex first = GetVertex(store, line, 1);
+    constexpr double reach = static_cast<double>(FlatLineReach) * FlatLineReach;
+    if (count == 1)
+        return squaredDistanceToSegment(mouse, first, first) <= reach;
+    for (Integer k = 1; k < count; ++k)
+        if (squaredDistanceToSegment(mouse, GetVertex(store, line, k), GetVertex(store, line, addInteger(k, 1))) <=
+            reach)
+            return true;
+    return false;
 }
 
 Integer FindCandidateLine(const PolylineStore& store, LineSearchState& search, Vertex mouse, bool allLinesCandidates)
@@ -35,7 +96,7 @@ Integer FindCandidateLine(const PolylineStore& store, LineSearchState& search, V
     Integer candidateCount = 0;
     const Integer lineCount = store.CadLineCount;
     for (Integer line = 1; line <= lineCount; ++line) {
-        if (allLinesCandidates && LineBoxContainsMouse(store, line, mouse)) {
+        if (allLinesCandidates && LineTakesClick(store, line, mouse)) {
             candidateCount = addInteger(candidateCount, 1);
             candidates[candidateCount] = line;
         }

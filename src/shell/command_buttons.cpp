@@ -146,7 +146,7 @@ void Button3Pressed(Editor& editor)
     } else if (m.PointEditing) {
         m.PointEditing = false;
         ResetCommandState(editor);
-        editor.controls.UserMustSee = "Done with Pointing Editing";
+        editor.controls.UserMustSee = DonePointEditingMessage;
     }
 }
 

@@ -20,6 +20,7 @@ void OfferEditOrDelete(Editor& editor);
 void BeginPointEditing(Editor& editor);
 void FinishAddingLine(Editor& editor);
 void FinishDeletingLine(Editor& editor);
+inline constexpr const char* DonePointEditingMessage = "Done with Pointing Editing";
 
 // The four reference clicks of the frame end, the command buttons back as
 // they rest; cancelled, the status line says the feet are as they were.

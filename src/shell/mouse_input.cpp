@@ -3,6 +3,7 @@
 #include "model/line_edit.h"
 #include "model/line_search.h"
 #include "model/point_editing.h"
+#include "shell/command_buttons.h"
 #include "shell/command_runner.h"
 #include "shell/frame_commands.h"
 #include "shell/limit_messages.h"
@@ -126,14 +127,24 @@ void DispatchCanvasClick(Editor& editor)
         zoomClickStep(editor);
     if (m.AddingLine)
         AddLineVertex(editor, clickPosition(editor, mousePosition(editor.mouse), editor.store.CadLineCount));
+    // While a line's points are edited, a click away from it edits nothing
+    // and draws nothing: the user is still at that line.
+    const PolylineStore& store = editor.store;
+    const bool chosenStands = store.SelectedLine >= 1 && store.SelectedLine <= store.CadLineCount;
+    if (m.PointEditing && !m.DraggingPoint && chosenStands &&
+        !NearLineBox(store, store.SelectedLine, mousePosition(editor.mouse)))
+        return;
     if (m.SelectingLine) {
         // A search starts with no candidate, so a fault in it leaves the button off.
         if (m.SelectMode) {
             c.Button2.Enabled = false;
             c.Button2.Caption = " -- --- --";
             m.CandidateFound = false;
-            const Integer found =
-                FindCandidateLine(editor.store, editor.search, mousePosition(editor.mouse), m.AllLinesCandidates);
+            // While a line's points are edited, clicks belong to that line alone.
+            const bool editingPoints = m.PointEditing || m.DraggingPoint;
+            const Integer found = editingPoints ? (chosenStands ? store.SelectedLine : NoSelection)
+                                                : FindCandidateLine(editor.store, editor.search,
+                                                                    mousePosition(editor.mouse), m.AllLinesCandidates);
             m.CandidateFound = found != NoSelection;
             editor.store.SelectedLine = found;
         }
@@ -156,6 +167,12 @@ void DispatchCanvasClick(Editor& editor)
             return; // no line to edit: no drop and no redraw
         if (edited == PointEditOutcome::PoolFull)
             c.UserMustSee = poolFullMessage(editor.store.limits);
+        // Its last vertex deleted, the line is gone: nothing is left to edit.
+        if (editor.store.SelectedLine == NoSelection && !m.DraggingPoint) {
+            m.PointEditing = false;
+            ResetCommandState(editor);
+            c.UserMustSee = DonePointEditingMessage;
+        }
     }
     DropStep(editor);
     RedrawAfterClick(editor);

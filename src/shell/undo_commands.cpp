@@ -64,7 +64,9 @@ void finishStep(Editor& editor, bool pointEditing, const char* message, const Fr
     // The edge labels follow the frame back, as they followed it when set.
     if (!(editor.section.frame == frameBefore))
         showFrameOnEdges(editor);
-    if (pointEditing)
+    // Point editing goes on only while its line stands.
+    const PolylineStore& store = editor.store;
+    if (pointEditing && store.SelectedLine >= 1 && store.SelectedLine <= store.CadLineCount)
         endAnyDrag(editor);
     else
         ResetCommandState(editor);

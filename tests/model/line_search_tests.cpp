@@ -66,6 +66,39 @@ TEST_F(LineSearch, OnlyTheStrictInteriorOfTheVertexBoxHoldsTheClick)
     }
 }
 
+// A line whose box has no inside is chosen from within 3 pixels of it; any
+// other line only from the strict inside of its box.
+TEST_F(LineSearch, ABoxWithNoInsideTakesAClickWithinThreePixelsOfTheLine)
+{
+    struct Case {
+        const char* what;
+        Points points;
+        int x, y;
+        bool takes;
+    };
+    const Case cases[] = {
+        {"flat, on it", {{10, 30}, {50, 30}, {90, 30}}, 60, 30, true},
+        {"flat, 3 below", {{10, 30}, {50, 30}, {90, 30}}, 60, 33, true},
+        {"flat, 4 above", {{10, 30}, {50, 30}, {90, 30}}, 60, 26, false},
+        {"flat, 3 past its end", {{10, 30}, {50, 30}}, 53, 30, true},
+        {"flat, 2 and 2 past its end", {{10, 30}, {50, 30}}, 52, 32, true},
+        {"flat, 3 and 3 past its end", {{10, 30}, {50, 30}}, 53, 33, false},
+        {"vertical, 3 right", {{30, 10}, {30, 50}}, 33, 20, true},
+        {"vertical, 4 left", {{30, 10}, {30, 50}}, 26, 20, false},
+        {"one vertex, 3 away", {{20, 20}}, 20, 23, true},
+        {"one vertex, on it", {{20, 20}}, 20, 20, true},
+        {"no vertices", {}, 0, 0, false},
+        {"a box with inside, on its edge", {{10, 10}, {30, 60}, {50, 50}}, 10, 30, false},
+        {"a box with inside, inside", {{10, 10}, {30, 60}, {50, 50}}, 11, 59, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PolylineStore s;
+        addLine(s, c.points);
+        EXPECT_EQ(LineTakesClick(s, 1, at(c.x, c.y)), c.takes);
+    }
+}
+
 TEST_F(LineSearch, ClickInNoBoxFindsNothingAndKeepsTheCycle)
 {
     addLine(store, {{10, 10}, {50, 50}});

@@ -128,11 +128,11 @@ const Transition Transitions[] = {
     {"point editing, button 3 ends it", pointEditing, [](StartedEditor& t) { press(Button3Pressed, t); }, "Idle",
      "Done with Pointing Editing",
      "on Add a new line | on Modify a Line | off Done point editing | off Delete this Line | off Cancel "},
-    {"point editing, a click outside the line ends it", pointEditing, [](StartedEditor& t) { t.tap(500, 400); },
-     "Selecting",
+    {"point editing, a click away from the line changes nothing", pointEditing,
+     [](StartedEditor& t) { t.tap(500, 400); }, "Point editing",
      "Move Pt: LEFT_CLICK, release, move, reclick ---- New Pt: LEFT_CLICK Between pts ---- Delete Pt: RIGHT_CLICK "
      "----- and  `done`",
-     "off Add a new line | off  -- --- -- | off Done point editing | off Delete this Line | on Cancel "},
+     "off Add a new line | off Select this Line | on Done point editing | off Delete this Line | on Cancel "},
     {"point editing, button 2 offers the line found by the last click",
      [](StartedEditor& t) {
          pointEditing(t);

@@ -140,6 +140,18 @@ int totalVertices(const PolylineStore& s) { return static_cast<int>(drawingVerti
 // Position of every slot some vertex refers to, by slot number.
 using SlotPositions = std::array<std::optional<Vertex>, PoolSlots + 1>;
 
+// Each line's vertices in drawing order, line 1 first.
+std::vector<std::vector<Vertex>> lineVertices(const PolylineStore& s)
+{
+    std::vector<std::vector<Vertex>> out;
+    for (Integer i = 1; i <= s.CadLineCount; ++i) {
+        std::vector<Vertex>& line = out.emplace_back();
+        for (Integer j = 1; j <= s.CadLines[i].PointCount; ++j)
+            line.push_back(GetVertex(s, i, j));
+    }
+    return out;
+}
+
 SlotPositions slotPositions(const PolylineStore& s)
 {
     SlotPositions out;
@@ -390,6 +402,7 @@ public:
             {"the store keeps its invariants", &Session::storeSound},
             {"the export reads back as the store", &Session::exportTrue},
             {"only the vertex picked up moves, to the pointer", &Session::onlyThePickedVertexMoves},
+            {"a click while a line's points are edited leaves every other line", &Session::onlyTheChosenLineEdited},
             {"a refused write keeps the drawing", &Session::refusedWriteKeepsTheDrawing},
             {"nothing changes the drawing outside a change", &Session::changesRecorded},
             {"the undo history holds the whole way from the start", &Session::historyWhole},
@@ -430,6 +443,8 @@ private:
         std::size_t undoCount = 0;
         std::size_t redoCount = 0;
         bool changeOpen = false;
+        Integer editedLine = NoSelection; // the chosen line while its points are edited
+        std::vector<std::vector<Vertex>> lineShapes;
     };
 
     Before takeBefore()
@@ -447,7 +462,28 @@ private:
                 editor.section,
                 editor.history.undoCount(),
                 editor.history.redoCount(),
-                editor.history.changeOpen()};
+                editor.history.changeOpen(),
+                editor.modes.PointEditing || editor.modes.DraggingPoint ? editor.store.SelectedLine : NoSelection,
+                lineVertices(editor.store)};
+    }
+
+    // A press or release on the canvas while a line's points are edited
+    // changes that line alone; should its last vertex go, the line goes.
+    std::string onlyTheChosenLineEdited(const Step& s, const Before& before)
+    {
+        if (before.editedLine == NoSelection || (s.kind != Kind::CanvasDown && s.kind != Kind::CanvasUp))
+            return {};
+        std::vector<std::vector<Vertex>> others = before.lineShapes;
+        const auto edited = static_cast<std::size_t>(before.editedLine - 1);
+        if (edited >= others.size())
+            return "the line being edited, " + std::to_string(before.editedLine) + ", is not in the drawing";
+        std::vector<std::vector<Vertex>> now = lineVertices(editor.store);
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(edited));
+        if (now.size() == before.lineShapes.size())
+            now.erase(now.begin() + static_cast<std::ptrdiff_t>(edited));
+        if (now != others)
+            return "a line other than line " + std::to_string(before.editedLine) + " changed";
+        return {};
     }
 
     // The section as undo keeps it: snapping is a setting, and undo leaves it be.

@@ -264,16 +264,13 @@ TEST_F(Undo, ALineTakenWithItsLastVertexComesBackAtItsPlace)
     ASSERT_EQ(editor.store.SelectedLine, 2);
     tap(619, 69, 2); // deletes (620,70)
     EXPECT_EQ(lineVertices(2), (Points{{600, 50}}));
-    // A box without interior is never found by the line search, which every
-    // editing click runs first; without it the click reaches the one vertex.
-    editor.modes.SelectingLine = false;
+    // The line's one vertex is deleted: the line goes, and point editing with it.
     tap(600, 50, 2);
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1, Line2}));
+    EXPECT_FALSE(editor.modes.PointEditing);
 
     runCommand(editor, Command::Undo);
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1, {{600, 50}}, Line2}));
-    EXPECT_EQ(editor.store.SelectedLine, 2);
-    EXPECT_TRUE(editor.modes.PointEditing);
     runCommand(editor, Command::Undo);
     EXPECT_EQ(drawing(), (std::vector<Points>{Line1, {{600, 50}, {620, 70}}, Line2}));
     expectSound();
