@@ -6,6 +6,7 @@
 #include "export/section_file.h"
 #include "shell/command_buttons.h"
 #include "shell/dialog_folders.h"
+#include "shell/failure_messages.h"
 #include "shell/frame_commands.h"
 #include "shell/redraw.h"
 #include "shell/written_state.h"
@@ -19,19 +20,14 @@ namespace vrex {
 
 void refuseOpening(Editor& editor, const std::string& path, const std::string& reason)
 {
-    editor.controls.UserMustSee = "Could not open " + path + ": " + reason;
+    sayFailed(editor, "Could not open " + path + ": " + reason);
 }
 
 std::optional<std::string> writeExportReporting(Editor& editor)
 {
-    FileMessages& messages = editor.fileMessages;
-    ControlState& c = editor.controls;
     // On failure the program goes on, the drawing intact, with the reason in the prompt line.
     const auto say = [&](const std::string& text) {
-        if (messages.failureShown.empty() || c.UserMustSee != messages.failureShown)
-            messages.promptBefore = c.UserMustSee;
-        c.UserMustSee = text;
-        messages.failureShown = c.UserMustSee;
+        sayFailed(editor, text);
         return std::nullopt;
     };
     const auto refuse = [&](const std::string& path, const std::string& reason) {
@@ -52,10 +48,6 @@ std::optional<std::string> writeExportReporting(Editor& editor)
         return refuse(failure->path, failure->reason);
     }
     const std::string path = cadExportPath(editor.services);
-    // A failure still shown is no longer true.
-    if (!messages.failureShown.empty() && c.UserMustSee == messages.failureShown)
-        c.UserMustSee = messages.promptBefore;
-    messages = {};
     noteDrawingSaved(editor);
     return path;
 }
@@ -63,7 +55,7 @@ std::optional<std::string> writeExportReporting(Editor& editor)
 void WriteWithoutEnding(Editor& editor)
 {
     if (const std::optional<std::string> path = writeExportReporting(editor))
-        editor.controls.ConcludingInfo = WrittenToMessage + *path;
+        saySucceeded(editor, WrittenToMessage + *path);
 }
 
 void ReplaceDrawing(Editor& editor, PolylineStore drawing, Section section)
@@ -99,7 +91,7 @@ bool OpenDrawing(Editor& editor, const std::string& path, std::string_view text,
     ReplaceDrawing(editor, std::move(std::get<PolylineStore>(read)), std::move(*section));
     noteNewSection(editor);
     noteDrawingSaved(editor);
-    editor.controls.ConcludingInfo = OpenedMessage + path;
+    saySucceeded(editor, OpenedMessage + path);
     if (!feetKept)
         editor.controls.UserMustSee = FeetNotSetMessage;
     return true;

@@ -6,6 +6,7 @@
 #include "export/section_file.h"
 #include "shell/dialog_folders.h"
 #include "shell/drawing_files.h"
+#include "shell/failure_messages.h"
 #include "state/editor.h"
 #include "state/file_paths.h"
 
@@ -26,22 +27,22 @@ bool exportFeetTo(Editor& editor, const std::string& path)
     else if (samePath(path, sectionFilePath(cadExportPath(s)), s.windowsPaths))
         kept = "the section file beside the export file";
     if (kept) {
-        editor.controls.UserMustSee =
-            "Could not write " + path + ": it is " + kept + ", which feet must not replace; choose another name";
+        sayFailed(editor,
+                  "Could not write " + path + ": it is " + kept + ", which feet must not replace; choose another name");
         return false;
     }
     std::string bytes;
     try {
         bytes = feetFormatFor(path).write(editor.store, editor.section.frame);
     } catch (const RuntimeFault& fault) {
-        editor.controls.UserMustSee = "Could not write " + path + ": " + fault.what();
+        sayFailed(editor, "Could not write " + path + ": " + fault.what());
         return false;
     }
     if (const std::optional<std::string> failure = editor.services.writeWholeFile(path, bytes)) {
-        editor.controls.UserMustSee = "Could not write " + path + ": " + *failure;
+        sayFailed(editor, "Could not write " + path + ": " + *failure);
         return false;
     }
-    editor.controls.ConcludingInfo = WrittenToMessage + path;
+    saySucceeded(editor, WrittenToMessage + path);
     return true;
 }
 

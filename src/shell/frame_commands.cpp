@@ -3,6 +3,7 @@
 #include "plotting/canvas.h"
 #include "plotting/scene.h"
 #include "shell/command_buttons.h"
+#include "shell/failure_messages.h"
 #include "shell/redraw.h"
 #include "shell/view_commands.h"
 #include "state/editor.h"
@@ -105,12 +106,12 @@ void showFrameOnEdges(Editor& editor)
 bool applyFrame(Editor& editor, const Frame& frame)
 {
     if (const std::optional<std::string> fault = frameFault(frame)) {
-        editor.controls.UserMustSee = NotSet + *fault;
+        sayFailed(editor, NotSet + *fault);
         return false;
     }
     editor.section.frame = frame;
     showFrameOnEdges(editor);
-    editor.controls.ConcludingInfo = "The section's feet are set";
+    saySucceeded(editor, "The section's feet are set");
     return true;
 }
 
@@ -121,8 +122,7 @@ bool setFrameFromEdgeTexts(Editor& editor, const std::array<std::string, 4>& tex
     for (std::size_t i = 0; i < 4; ++i) {
         const std::optional<double> value = typedFeet(texts[i], editor.services.decimalSign);
         if (!value) {
-            editor.controls.UserMustSee =
-                std::string(NotSet) + "the " + Edges[i] + " edge's \"" + texts[i] + "\" is " + NotFeet;
+            sayFailed(editor, std::string(NotSet) + "the " + Edges[i] + " edge's \"" + texts[i] + "\" is " + NotFeet);
             return false;
         }
         feet[i] = *value;
@@ -137,7 +137,7 @@ bool setFrameFromReferences(Editor& editor, const std::array<ReferencePoint, 4>&
 {
     const std::variant<Frame, std::string> frame = frameFromReferences(editor.section.frame, points);
     if (const auto* reason = std::get_if<std::string>(&frame)) {
-        editor.controls.UserMustSee = NotSet + *reason;
+        sayFailed(editor, NotSet + *reason);
         return false;
     }
     if (!applyFrame(editor, std::get<Frame>(frame)))

@@ -3,6 +3,7 @@
 #include "export/cad_export.h"
 #include "plotting/canvas.h"
 #include "shell/dialog_folders.h"
+#include "shell/failure_messages.h"
 #include "shell/redraw.h"
 #include "state/editor.h"
 #include "state/file_paths.h"
@@ -40,7 +41,7 @@ std::string pictureFaultText(const Canvas::PictureRead& read)
 bool OpenPicture(Editor& editor, const std::string& path)
 {
     const auto refuse = [&](const std::string& reason) {
-        editor.controls.UserMustSee = "Could not open the picture " + path + ": " + reason;
+        sayFailed(editor, "Could not open the picture " + path + ": " + reason);
         return false;
     };
     const Canvas::PictureRead loaded = editor.canvas->LoadPicture(path);
@@ -50,7 +51,7 @@ bool OpenPicture(Editor& editor, const std::string& path)
     section.picture = SectionPicture{path, loaded.width, loaded.height};
     if (section.wash == Wash::Hidden)
         section.wash = Wash::Washed; // a picture just opened is meant to be seen
-    editor.controls.ConcludingInfo = "Opened the picture " + path;
+    saySucceeded(editor, "Opened the picture " + path);
     RedrawAfterClick(editor);
     return true;
 }

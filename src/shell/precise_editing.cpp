@@ -3,6 +3,7 @@
 #include "model/line_search.h"
 #include "model/point_editing.h"
 #include "plotting/scene.h"
+#include "shell/failure_messages.h"
 #include "shell/point_edit_steps.h"
 #include "shell/pointer_readout.h"
 #include "shell/redraw.h"
@@ -158,12 +159,11 @@ void TypePositionPressed(Editor& editor)
 
 bool placeAtTypedFeet(Editor& editor, const std::string& lateral, const std::string& elevation)
 {
-    ControlState& c = editor.controls;
     const std::string& sign = editor.services.decimalSign;
     const std::optional<double> x = typedFeet(lateral, sign);
     const std::optional<double> y = typedFeet(elevation, sign);
     if (!x || !y) {
-        c.UserMustSee = "Could not place the vertex: \"" + (x ? elevation : lateral) + "\" is not a number of feet";
+        sayFailed(editor, "Could not place the vertex: \"" + (x ? elevation : lateral) + "\" is not a number of feet");
         return false;
     }
     const Frame& f = editor.section.frame;
@@ -171,13 +171,14 @@ bool placeAtTypedFeet(Editor& editor, const std::string& lateral, const std::str
     const double py = elevationPixel(f, *y);
     // The edges themselves are inside: their feet stand for the last pixel.
     if (!(px >= 0 && px <= f.width && py >= 0 && py <= f.height)) {
-        c.UserMustSee =
-            "Could not place the vertex at lateral " + withFeetUnit(withDecimalSign(shortestText(*x), sign)) +
-            ", elevation " + withFeetUnit(withDecimalSign(shortestText(*y), sign)) +
-            ": outside the canvas, which runs from lateral " + withDecimalSign(lateralFeetText(f, f.left), sign) +
-            " to " + withDecimalSign(lateralFeetLabel(f, f.right), sign) + " and from elevation " +
-            withDecimalSign(elevationFeetText(f, f.top), sign) + " to " +
-            withDecimalSign(elevationFeetLabel(f, f.bottom), sign);
+        sayFailed(editor, "Could not place the vertex at lateral " +
+                              withFeetUnit(withDecimalSign(shortestText(*x), sign)) + ", elevation " +
+                              withFeetUnit(withDecimalSign(shortestText(*y), sign)) +
+                              ": outside the canvas, which runs from lateral " +
+                              withDecimalSign(lateralFeetText(f, f.left), sign) + " to " +
+                              withDecimalSign(lateralFeetLabel(f, f.right), sign) + " and from elevation " +
+                              withDecimalSign(elevationFeetText(f, f.top), sign) + " to " +
+                              withDecimalSign(elevationFeetLabel(f, f.bottom), sign));
         return false;
     }
     const Vertex at = insideCanvas(editor, std::lround(px), std::lround(py));
@@ -196,9 +197,9 @@ bool placeAtTypedFeet(Editor& editor, const std::string& lateral, const std::str
         return std::abs(a - b) <= 1e-9 * std::max({1.0, std::abs(a), std::abs(b)});
     };
     if (!same(lateralFeet(f, at.X), *x) || !same(elevationFeet(f, at.Y), *y))
-        c.ConcludingInfo = "The vertex stands at " + stands + ", the pixel nearest the position typed";
+        saySucceeded(editor, "The vertex stands at " + stands + ", the pixel nearest the position typed");
     else
-        c.ConcludingInfo = "Put the vertex at " + stands;
+        saySucceeded(editor, "Put the vertex at " + stands);
     return true;
 }
 

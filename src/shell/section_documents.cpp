@@ -5,6 +5,7 @@
 #include "export/section_file.h"
 #include "shell/dialog_folders.h"
 #include "shell/drawing_files.h"
+#include "shell/failure_messages.h"
 #include "shell/redraw.h"
 #include "shell/section_files.h"
 #include "shell/written_state.h"
@@ -38,7 +39,7 @@ bool askToSaveOver(Editor& editor, const std::string& path)
 
 bool refuseSaving(Editor& editor, const std::string& path, const std::string& reason)
 {
-    editor.controls.UserMustSee = "Could not save " + path + ": " + reason;
+    sayFailed(editor, "Could not save " + path + ": " + reason);
     return false;
 }
 
@@ -66,7 +67,7 @@ bool saveSectionTo(Editor& editor, const std::string& path)
     const std::string stamp = s.fileStamp(path);
     held.reset();
     noteDocumentSaved(editor, path, stamp);
-    editor.controls.ConcludingInfo = SavedMessage + path;
+    saySucceeded(editor, SavedMessage + path);
     return true;
 }
 
@@ -127,7 +128,7 @@ bool OpenDocument(Editor& editor, const std::string& path, std::string_view text
     std::variant<SectionDocument, std::string> read =
         readDocumentJson(text, folderOfPath(path, windows), windows, editor.section.frame);
     if (const auto* reason = std::get_if<std::string>(&read)) {
-        editor.controls.UserMustSee = "Could not open " + path + ": " + *reason;
+        sayFailed(editor, "Could not open " + path + ": " + *reason);
         return false;
     }
     SectionDocument& document = std::get<SectionDocument>(read);
@@ -135,7 +136,7 @@ bool OpenDocument(Editor& editor, const std::string& path, std::string_view text
     ReplaceDrawing(editor, std::move(document.store), std::move(document.section));
     noteDocumentSaved(editor, path, stamp);
     noteDrawingSaved(editor);
-    editor.controls.ConcludingInfo = OpenedMessage + path;
+    saySucceeded(editor, OpenedMessage + path);
     if (!pictureProblem.empty()) {
         // Left out, the document no longer holds what the section shows.
         editor.document.saved.reset();

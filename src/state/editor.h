@@ -5,7 +5,7 @@
 #include "state/control_state.h"
 #include "state/display_lists.h"
 #include "state/document_state.h"
-#include "state/file_messages.h"
+#include "state/prompt_failure.h"
 #include "state/journal_state.h"
 #include "state/line_search_state.h"
 #include "state/marker_units.h"
@@ -50,7 +50,7 @@ struct Editor {
     ControlState controls;
     UndoHistory history;
     JournalState journal;
-    FileMessages fileMessages;
+    PromptFailure promptFailure;
     DocumentState document;
 
     Canvas* canvas = nullptr;

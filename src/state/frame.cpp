@@ -70,6 +70,11 @@ std::optional<std::string> frameFault(const Frame& f)
         return std::string("the left and right edges cannot have the same lateral distance");
     if (f.top == f.bottom)
         return std::string("the top and bottom edges cannot have the same elevation");
+    // The feet are written to six decimals: a smaller pixel would write
+    // neighbouring pixels as one place.
+    if ((f.width > 0 && lateralStep(f) < SmallestPixelFeet) || (f.height > 0 && elevationStep(f) < SmallestPixelFeet))
+        return "one pixel would be less than " + feetText(SmallestPixelFeet) +
+               " ft, too small for the feet written to tell pixels apart";
     return std::nullopt;
 }
 
@@ -108,7 +113,8 @@ std::optional<double> typedFeet(std::string_view text, std::string_view decimalS
     std::string_view t = trimmed(text);
     if (endsWithNoCase(t, trimmed(FeetUnit)))
         t = trimmed(t.substr(0, t.size() - trimmed(FeetUnit).size()));
-    if (t.starts_with('+'))
+    // One sign only: from_chars takes a '-' after the '+' ("+-5").
+    if (t.starts_with('+') && !t.substr(1).starts_with('-'))
         t.remove_prefix(1);
     double value = 0;
     const auto r = std::from_chars(t.data(), t.data() + t.size(), value);

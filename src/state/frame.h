@@ -36,6 +36,8 @@ double elevationStep(const Frame& frame);
 
 // Beyond any cross section, and still exact to a thousandth in a double.
 inline constexpr double LargestFeet = 1e9;
+// The feet of one pixel, at the least: what the feet's six decimals tell apart.
+inline constexpr double SmallestPixelFeet = 1e-6;
 // Two reference points of one axis closer than this cannot set it well.
 inline constexpr double MinReferenceSpan = 10;
 

@@ -1,14 +1,13 @@
 #pragma once
-// A failed write's message in the prompt line, and the prompt it replaced:
-// the next write that succeeds puts that prompt back, since the failure it
-// told of is no longer true.
+// A failure in the prompt line, and the prompt it replaced: the success that
+// answers it puts that prompt back, since the failure is no longer true.
 
 #include <string>
 
 namespace vrex {
 
-struct FileMessages {
-    std::string failureShown; // empty: none shown
+struct PromptFailure {
+    std::string shown; // empty: none shown
     std::string promptBefore;
 };
 

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -95,7 +96,7 @@ TEST(CommandTable, TheMenuAndTheKeyListAreReadFromIt)
         return std::find(list.begin(), list.end(), std::array<std::string, 2>{keys, does}) != list.end();
     };
     EXPECT_TRUE(hasRow("Shift+Left", "Move the picked-up vertex 10 pixels left"));
-    EXPECT_TRUE(hasRow("2", "the second command button (Select a line, Yes, ...)"));
+    EXPECT_TRUE(hasRow("2", "the second command button (Modify a Line, Select this Line)"));
 
     support::StartedEditor started;
     Editor& editor = started.editor;
@@ -117,6 +118,52 @@ TEST(CommandTable, TheMenuAndTheKeyListAreReadFromIt)
 }
 
 // A tooltip names the keys of the command its control gives.
+// F1's list says what a button's key does by the captions the button shows:
+// every caption it names is one that button really shows on the way through
+// adding, choosing and editing a line.
+TEST(CommandTable, AButtonsRowNamesOnlyCaptionsThatButtonShows)
+{
+    support::StartedEditor started;
+    Editor& editor = started.editor;
+    std::map<Command, std::set<std::string>> shown;
+    const auto note = [&] {
+        const ControlState& c = editor.controls;
+        for (auto [command, button] :
+             {std::pair{Command::Button1, &c.Button1}, std::pair{Command::Button2, &c.Button2},
+              std::pair{Command::Button3, &c.Button3}, std::pair{Command::Button4, &c.Button4}})
+            shown[command].insert(button->Caption);
+    };
+    const auto press = [&](Command command) {
+        runCommand(editor, command);
+        note();
+    };
+    note();
+    press(Command::Button1);
+    started.tap(100, 100);
+    started.tap(200, 200);
+    press(Command::Button3);
+    press(Command::Button2);
+    started.tap(150, 140);
+    note();
+    press(Command::Button2);
+    press(Command::Button3);
+    press(Command::Button3);
+    for (Command command : {Command::Button1, Command::Button2, Command::Button3, Command::Button4}) {
+        const std::string_view caption = rowOf(command).caption;
+        const std::size_t open = caption.find(" (");
+        ASSERT_NE(open, std::string_view::npos) << caption;
+        std::string_view names = caption.substr(open + 2, caption.size() - open - 3);
+        while (!names.empty()) {
+            const std::size_t comma = names.find(", ");
+            const std::string_view name = names.substr(0, comma);
+            if (name != "...") {
+                EXPECT_TRUE(shown[command].contains(std::string(name))) << caption << ": " << name;
+            }
+            names = comma == std::string_view::npos ? std::string_view() : names.substr(comma + 2);
+        }
+    }
+}
+
 TEST(CommandTable, TooltipsNameTheKeysOfTheirCommand)
 {
     const auto tipOf = [](std::string_view control) {

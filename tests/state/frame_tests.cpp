@@ -61,6 +61,8 @@ TEST(FrameFault, NamesTheFirstReasonAFrameCannotBeSetOrNone)
     const char* beyond = "feet beyond 1000000000 cannot be set";
     const char* sameLateral = "the left and right edges cannot have the same lateral distance";
     const char* sameElevation = "the top and bottom edges cannot have the same elevation";
+    const char* tooSmall =
+        "one pixel would be less than 0.000001 ft, too small for the feet written to tell pixels apart";
     const struct {
         Frame frame;
         std::optional<std::string> reason;
@@ -76,6 +78,10 @@ TEST(FrameFault, NamesTheFirstReasonAFrameCannotBeSetOrNone)
         {{0, 1, -1.0000001e9, 0, 785, 442}, beyond},
         {{NaN, 1, 0, 1, 785, 442}, beyond},
         {{0, 1, 0, -Infinity, 785, 442}, beyond},
+        {{0, 1e-9, 100, 0, 785, 442}, tooSmall},
+        {{0, 100, 0, 785e-6, 785, 442}, std::nullopt}, // 0.0000017... ft a pixel: still apart
+        {{0, 100, 0, 400e-6, 785, 442}, tooSmall},
+        {{1e9, 1e9 - 5e-4, 0, 1, 785, 442}, tooSmall},
     };
     for (const auto& c : cases)
         EXPECT_EQ(frameFault(c.frame), c.reason) << c.frame.left << " " << c.frame.right << " " << c.frame.top;
@@ -131,6 +137,8 @@ TEST(TypedFeet, TakesANumberWithAPointAndAnOptionalUnitAndNothingElse)
         {"12 m", std::nullopt},
         {"3 ft ft", std::nullopt},
         {"++3", std::nullopt},
+        {"+-5", std::nullopt},
+        {"-+5", std::nullopt},
         {"0x10", std::nullopt},
         {"1e400", std::nullopt},
         {"nan", std::nullopt},
