@@ -24,6 +24,8 @@ std::string pictureFaultText(const Canvas::PictureRead& read)
     case Empty: text = "the file is empty"; break;
     case NotPicture: text = "not a picture this program can read"; break;
     case Damaged: text = "the picture is damaged"; break;
+    case CutShort: text = "the file is cut short: it ends before any of the picture's pixels"; break;
+    case OutOfMemory: text = "not enough memory to read it"; break;
     case Unreadable: text = "cannot be read"; break;
     case TooLarge:
         text = "larger than " + std::to_string(std::lround(Canvas::MaxPicturePixels / 1e6)) + " megapixels (" +
@@ -51,6 +53,10 @@ bool OpenPicture(Editor& editor, const std::string& path)
     if (section.wash == Wash::Hidden)
         section.wash = Wash::Washed; // a picture just opened is meant to be seen
     editor.controls.ConcludingInfo = "Opened the picture " + path;
+    if (loaded.cutShort)
+        editor.controls.UserMustSee = "The picture " + path +
+                                      " is cut short: its file ends before its last pixels, "
+                                      "and what is missing is drawn grey";
     RedrawAfterClick(editor);
     return true;
 }
