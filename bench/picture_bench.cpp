@@ -19,12 +19,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -164,8 +164,21 @@ BENCHMARK(BM_DecodeAlone)->Unit(benchmark::kMillisecond);
 void BM_DecodeTiffAlone(benchmark::State& state) { decodes(state, a4Tiff()); }
 BENCHMARK(BM_DecodeTiffAlone)->Unit(benchmark::kMillisecond);
 
+// The high-water mark of a running process's own memory, in kB; 0 once it
+// has gone.
+long highWaterKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stol(line.substr(6));
+    return 0;
+}
+
 // The driver run whole on a script, as a child process; its peak resident
-// memory in kB, or nothing when it did not end well.
+// memory in kB, or nothing when it did not end well. Read from the child
+// while it runs: the peak wait4 reports would start from this process's own,
+// which the child's start inherits.
 std::optional<long> peakOfScript(const std::string& script)
 {
     const char* argv[] = {VREX_SCRIPT_EXE, script.c_str(), nullptr};
@@ -176,11 +189,22 @@ std::optional<long> peakOfScript(const std::string& script)
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, VREX_SCRIPT_EXE, &actions, nullptr, const_cast<char**>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    rusage usage{};
-    if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (spawned != 0)
         return std::nullopt;
-    return usage.ru_maxrss;
+    long peak = 0;
+    int status = 0;
+    for (;;) {
+        peak = std::max(peak, highWaterKiB(pid));
+        const pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid)
+            break;
+        if (ended < 0)
+            return std::nullopt;
+        usleep(1000);
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return peak;
 }
 
 // The peak memory of the program that opens the 35 MP TIFF, less that of

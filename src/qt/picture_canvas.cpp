@@ -139,28 +139,42 @@ void PictureCanvas::forgetDrawn()
 
 void PictureCanvas::markDrawn(QRect area)
 {
-    area = area.intersected(QRect(0, 0, image_.width(), int(drawnRows_.size())));
-    for (int y = area.top(); y <= area.bottom(); ++y) {
+    // Only a clear to a backdrop copies back, and only what it knows of.
+    if (clearedTo_ == 0)
+        return;
+    const int top = std::max(area.top(), 0);
+    const int bottom = std::min(area.bottom(), int(drawnRows_.size()) - 1);
+    const int left = std::max(area.left(), 0);
+    const int right = std::min(area.right(), image_.width() - 1);
+    for (int y = top; y <= bottom; ++y) {
         auto& [first, last] = drawnRows_[std::size_t(y)];
-        first = std::min(first, area.left());
-        last = std::max(last, area.right());
+        first = std::min(first, left);
+        last = std::max(last, right);
     }
 }
 
-// A superset of the pixels a line of that width may touch, row by row.
+// A superset of the pixels a line of that width may touch: its box when it
+// is short or flat, else row by row.
 void PictureCanvas::markLine(QPoint from, QPoint to, int width)
 {
+    if (clearedTo_ == 0)
+        return;
     const int pad = std::max(width, 1) / 2 + 2;
     if (from.y() > to.y())
         std::swap(from, to);
-    const int rows = std::max(1, to.y() - from.y());
+    const int rows = to.y() - from.y();
+    if (rows <= 4 * pad || std::abs(to.x() - from.x()) <= 4 * pad) {
+        markDrawn(QRect(QPoint(std::min(from.x(), to.x()) - pad, from.y() - pad),
+                        QPoint(std::max(from.x(), to.x()) + pad, to.y() + pad)));
+        return;
+    }
     const auto xAt = [&](int y) {
         y = std::clamp(y, from.y(), to.y());
-        return from.x() + static_cast<int>(std::lround(double(to.x() - from.x()) * (y - from.y()) / rows));
+        return from.x() + static_cast<int>((qint64(to.x() - from.x()) * (y - from.y())) / rows);
     };
     for (int y = from.y() - pad; y <= to.y() + pad; ++y) {
-        const int a = xAt(y - pad);
-        const int b = xAt(y + pad);
+        const int a = xAt(y - pad - 1);
+        const int b = xAt(y + pad + 1);
         markDrawn(QRect(QPoint(std::min(a, b) - pad, y), QPoint(std::max(a, b) + pad, y)));
     }
 }
