@@ -76,7 +76,9 @@ std::optional<qint64> progressiveJpegMemory(QIODevice& device)
         const int low = byte();
         return high < 0 || low < 0 ? -1 : (high << 8) | low;
     };
-    if (byte() == 0xFF && byte() == 0xD8) {
+    const int first = byte();
+    const int second = byte();
+    if (first == 0xFF && second == 0xD8) {
         for (int marker = 0; marker >= 0;) {
             while ((marker = byte()) == 0xFF) {
             }
