@@ -16,6 +16,8 @@ RATIOS = [
     ("start with 1000 leftovers / with none", "BM_StartUpLeftovers", "BM_StartUp", 1.3),
     ("scene pass with picture / without", "BM_ScenePassWithPicture", "BM_ScenePassWithoutPicture", 1.3),
     ("open picture / decode alone", "BM_OpenPicture", "BM_DecodeAlone", 1.0),
+    ("open 35 MP TIFF / decode alone", "BM_OpenTiff", "BM_DecodeTiffAlone", 1.0),
+    ("canvas move, nothing changes / canvas move, a vertex dragged", "BM_CanvasMove", "BM_CanvasMoveDragged", 0.2),
     ("click in a 5000-vertex section / in a 55-vertex one", "BM_ClickLargeSection", "BM_ClickSmallSection", 2.0),
     # Reported, with no target yet.
     ("save 5000-vertex document / write 55-vertex export file", "BM_SaveLargeDocument", "BM_WriteSmallExportFile", None),
@@ -58,6 +60,10 @@ def main():
         else:
             lines.append(f"{label}: n/a")
             missing = True
+    memory = [b for b in report["benchmarks"]
+              if b["run_name"].startswith("BM_TiffPeakMemory") and b.get("aggregate_name") == "median"]
+    if memory:
+        print(f"open 35 MP TIFF, peak memory above the program without it: {memory[0]['extra_MB']:.0f} MB (target <= 400)")
     print("targets: " + ", ".join(f"{label} <= {target}" for label, _, _, target in RATIOS if target is not None))
     for line in lines:
         print(line)

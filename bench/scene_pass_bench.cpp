@@ -36,6 +36,7 @@ void BM_ScenePass(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
+        s.canvas.drawNextPass(); // the same scene every time: drawn all the same
         Editor& e = s.editor;
         BuildScene(e.scene, e.store, e.palette, e.modes.SelectMode);
         DrawScene(e.scene, e.markerUnits, s.canvas);
@@ -54,6 +55,7 @@ void BM_CanvasClear(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
+        s.canvas.drawNextPass();
         s.canvas.BeginPass();
         s.canvas.Cls();
         s.canvas.EndPass();

@@ -52,12 +52,24 @@ public:
     // The picture to trace, drawn under the scene by every Cls: fitted into
     // the drawing area keeping its proportions, centred. A canvas that cannot
     // show pictures refuses them all.
-    enum class PictureFault { None, NotRegularFile, Empty, NotPicture, Damaged, Unreadable, TooLarge };
+    enum class PictureFault {
+        None,
+        NotRegularFile,
+        Empty,
+        NotPicture,
+        Damaged,
+        Unreadable,
+        TooLarge,
+        CutShort,    // the file ends before its pixels do, and nothing of them can be read
+        OutOfMemory, // reading it needs more memory than there is, or than a picture may take
+    };
     struct PictureRead {
         PictureFault fault = PictureFault::None;
         std::string detail; // the system's words, when it has any
-        int width = 0;      // the picture's own size, pixels
+        int width = 0;      // the picture's own size, pixels, as it is drawn (turned upright)
         int height = 0;
+        // Read, but its file ends before its pixels do: what is missing is drawn grey.
+        bool cutShort = false;
     };
     // A picture larger than this is refused from its header, before its pixels are read.
     static constexpr double MaxPicturePixels = 200e6;

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,9 +35,10 @@ std::optional<std::string> chooseFileToSave(const vrex::FileQuestion& question)
                        qs(question.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    // The ending of the filter chosen, when the name typed has none: added
-    // by the dialog, so that its question before replacing a file names the
-    // file that will be written.
+    // The question before replacing a file is asked here, once the name has
+    // its ending: the dialog's own would name "survey.v2" where
+    // "survey.v2.csv" is written.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const auto endingOf = [](const QString& filter) {
         const qsizetype star = filter.indexOf("*.");
         if (star < 0)
@@ -45,12 +47,26 @@ std::optional<std::string> chooseFileToSave(const vrex::FileQuestion& question)
         const qsizetype end = ending.indexOf(QRegularExpression("[ );]"));
         return end < 0 ? ending : ending.left(end);
     };
-    dialog.setDefaultSuffix(endingOf(dialog.selectedNameFilter()));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, endingOf](const QString& filter) { dialog.setDefaultSuffix(endingOf(filter)); });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return pathBytes(dialog.selectedFiles().front());
+    QStringList endings;
+    for (const QString& filter : dialog.nameFilters())
+        if (const QString ending = endingOf(filter); !ending.isEmpty())
+            endings << "." + ending;
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        QString chosen = dialog.selectedFiles().front();
+        const QString ending = endingOf(dialog.selectedNameFilter());
+        const bool known = std::any_of(endings.begin(), endings.end(), [&chosen](const QString& e) {
+            return chosen.endsWith(e, Qt::CaseInsensitive);
+        });
+        if (!known && !ending.isEmpty())
+            chosen += "." + ending;
+        const QFileInfo file(chosen);
+        if (!file.exists() || QMessageBox::question(dialog.parentWidget(), qs(question.title),
+                                                    QObject::tr("%1 already exists.\nDo you want to replace it?")
+                                                        .arg(file.fileName())) == QMessageBox::Yes)
+            return pathBytes(chosen);
+    }
 }
 
 std::optional<vrex::FormAnswer> askForm(const vrex::FormQuestion& question)

@@ -45,6 +45,7 @@ void PictureCanvas::paint(Draw&& draw)
         settleVectorUnit();
         return;
     }
+    forgetDrawn(); // drawn outside a pass
     fitImage();
     QPainter painter(&image_);
     draw(painter);
@@ -62,6 +63,7 @@ void PictureCanvas::paintScreen(Draw&& draw)
         draw(*screenPainter_);
         return;
     }
+    forgetDrawn();
     QPainter painter(&screen_);
     draw(painter);
 }
@@ -79,22 +81,102 @@ int PictureCanvas::widthOnScreen(int width) const
 void PictureCanvas::BeginPass()
 {
     fitImage();
-    if (!screen_.isNull())
-        screenPainter_.emplace(&screen_);
-    passPainter_.emplace(&image_);
-    // The painter has detached the image; these are the bits it paints.
-    pass_.bits = reinterpret_cast<std::uint32_t*>(image_.bits());
-    pass_.stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    steps_.clear();
+    recording_ = true;
     pass_.width = image_.width();
     pass_.height = image_.height();
 }
 
 void PictureCanvas::EndPass()
 {
+    if (!recording_)
+        return;
+    recording_ = false;
+    fitImage();
+    fitBackdrops();
+    if (drawnKnown_ && steps_ == drawnSteps_) {
+        pass_ = {};
+        return; // the same pixels: nothing to draw, nothing to repaint
+    }
+    const QPoint current = current_;
+    const int width = drawWidth_;
+    if (!screen_.isNull())
+        screenPainter_.emplace(&screen_);
+    passPainter_.emplace(&image_);
+    // The painter has detached the image; these are the bits it paints.
+    pass_.bits = reinterpret_cast<std::uint32_t*>(image_.bits());
+    pass_.stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    for (const PassStep& step : steps_)
+        drawStep(step);
     pass_ = {};
     passPainter_.reset();
     screenPainter_.reset();
+    current_ = current;
+    drawWidth_ = width;
+    drawnSteps_.swap(steps_);
+    drawnKnown_ = true;
     update(drawingArea()); // one repaint per pass
+}
+
+void PictureCanvas::drawStep(const PassStep& step)
+{
+    drawWidth_ = step.width;
+    switch (step.kind) {
+    case PassStep::Kind::Cls: clsNow(); break;
+    case PassStep::Kind::Point: pointNow(step.to.x(), step.to.y()); break;
+    case PassStep::Kind::Line: lineNow(step.from, step.to, step.color); break;
+    case PassStep::Kind::Label:
+        labelNow(step.to.x(), step.to.y(), QString::fromStdString(step.text), step.color);
+        break;
+    }
+}
+
+void PictureCanvas::forgetDrawn()
+{
+    drawnKnown_ = false;
+    clearedTo_ = 0;
+}
+
+void PictureCanvas::markDrawn(QRect area)
+{
+    // Only a clear to a backdrop copies back, and only what it knows of.
+    if (clearedTo_ == 0)
+        return;
+    const int top = std::max(area.top(), 0);
+    const int bottom = std::min(area.bottom(), int(drawnRows_.size()) - 1);
+    const int left = std::max(area.left(), 0);
+    const int right = std::min(area.right(), image_.width() - 1);
+    for (int y = top; y <= bottom; ++y) {
+        auto& [first, last] = drawnRows_[std::size_t(y)];
+        first = std::min(first, left);
+        last = std::max(last, right);
+    }
+}
+
+// A superset of the pixels a line of that width may touch: its box when it
+// is short or flat, else row by row.
+void PictureCanvas::markLine(QPoint from, QPoint to, int width)
+{
+    if (clearedTo_ == 0)
+        return;
+    const int pad = std::max(width, 1) / 2 + 2;
+    if (from.y() > to.y())
+        std::swap(from, to);
+    const int rows = to.y() - from.y();
+    if (rows <= 4 * pad || std::abs(to.x() - from.x()) <= 4 * pad) {
+        markDrawn(QRect(QPoint(std::min(from.x(), to.x()) - pad, from.y() - pad),
+                        QPoint(std::max(from.x(), to.x()) + pad, to.y() + pad)));
+        return;
+    }
+    const auto xAt = [&](int y) {
+        y = std::clamp(y, from.y(), to.y());
+        return from.x() + static_cast<int>((qint64(to.x() - from.x()) * (y - from.y())) / rows);
+    };
+    for (int y = from.y() - pad; y <= to.y() + pad; ++y) {
+        const int a = xAt(y - pad - 1);
+        const int b = xAt(y + pad + 1);
+        markDrawn(QRect(QPoint(std::min(a, b) - pad, y), QPoint(std::max(a, b) + pad, y)));
+    }
 }
 
 const QPen& PictureCanvas::penFor(Long color)
@@ -112,6 +194,16 @@ const QPen& PictureCanvas::penFor(Long color)
 
 void PictureCanvas::Cls()
 {
+    current_ = QPoint(0, 0);
+    if (recording_) {
+        steps_.push_back({PassStep::Kind::Cls, {}, {}, drawWidth_, 0, {}});
+        return;
+    }
+    clsNow();
+}
+
+void PictureCanvas::clsNow()
+{
     fitImage();
     fitBackdrops();
     paintScreen([this](QPainter& p) {
@@ -122,9 +214,23 @@ void PictureCanvas::Cls()
     });
     // Within a pass the painter paints the same memory: the backdrop goes
     // there in one copy, as cheap as the fill it stands for.
+    // Only the rows drawn on since the last clear differ from the backdrop.
     if (pass_.bits && !backdrop_.isNull() && backdrop_.size() == image_.size() &&
         backdrop_.bytesPerLine() == image_.bytesPerLine()) {
-        std::memcpy(pass_.bits, backdrop_.constBits(), static_cast<std::size_t>(backdrop_.sizeInBytes()));
+        const auto stride = static_cast<std::size_t>(pass_.stride);
+        const auto* from = reinterpret_cast<const std::uint32_t*>(backdrop_.constBits());
+        if (clearedTo_ == backdrop_.cacheKey() && drawnRows_.size() == std::size_t(image_.height())) {
+            for (std::size_t y = 0; y < drawnRows_.size(); ++y) {
+                const auto [first, last] = drawnRows_[y];
+                if (first <= last)
+                    std::memcpy(pass_.bits + y * stride + std::size_t(first), from + y * stride + std::size_t(first),
+                                std::size_t(last - first + 1) * sizeof(QRgb));
+            }
+        } else {
+            std::memcpy(pass_.bits, from, static_cast<std::size_t>(backdrop_.sizeInBytes()));
+        }
+        clearedTo_ = backdrop_.cacheKey();
+        drawnRows_.assign(std::size_t(image_.height()), {image_.width(), -1});
     } else {
         paint([this](QPainter& p) {
             if (backdrop_.isNull())
@@ -132,6 +238,7 @@ void PictureCanvas::Cls()
             else
                 p.drawImage(0, 0, backdrop_);
         });
+        clearedTo_ = 0;
     }
     current_ = QPoint(0, 0);
 }
@@ -154,8 +261,10 @@ vrex::Canvas::PictureRead PictureCanvas::LoadPicture(const std::string& path)
     }
     pictures_[path] = std::move(fitted.image);
     // A picture read again may differ: the backdrop is made anew.
-    if (backdropPath_ == path)
+    if (backdropPath_ == path) {
         backdrop_ = screenBackdrop_ = QImage();
+        forgetDrawn();
+    }
     return fitted.read;
 }
 
@@ -168,6 +277,7 @@ void PictureCanvas::SetBackdrop(const std::optional<std::string>& path, vrex::Wa
     backdropPath_ = path;
     backdropWash_ = wash;
     backdrop_ = screenBackdrop_ = QImage();
+    forgetDrawn();
 }
 
 QImage PictureCanvas::composeBackdrop(QSize size) const
@@ -197,17 +307,32 @@ void PictureCanvas::fitBackdrops()
         backdrop_ = screenBackdrop_ = QImage();
         return;
     }
-    if (backdrop_.size() != image_.size())
+    if (backdrop_.size() != image_.size()) {
         backdrop_ = composeBackdrop(image_.size());
-    if (screen_.isNull())
+        forgetDrawn();
+    }
+    if (screen_.isNull()) {
         screenBackdrop_ = QImage();
-    else if (screenBackdrop_.size() != screen_.size())
+    } else if (screenBackdrop_.size() != screen_.size()) {
         screenBackdrop_ = composeBackdrop(screen_.size());
+        forgetDrawn();
+    }
 }
 
 void PictureCanvas::PSet(int x, int y)
 {
     current_ = QPoint(x, y);
+    if (recording_) {
+        steps_.push_back({PassStep::Kind::Point, {}, current_, drawWidth_, 0, {}});
+        return;
+    }
+    pointNow(x, y);
+}
+
+void PictureCanvas::pointNow(int x, int y)
+{
+    current_ = QPoint(x, y);
+    markDrawn(QRect(x - drawWidth_ / 2 - 1, y - drawWidth_ / 2 - 1, drawWidth_ + 2, drawWidth_ + 2));
     fitImage();
     paintScreen([&](QPainter& p) {
         // Centred as on the canvas: the odd pixel of an even side falls above and left.
@@ -229,8 +354,20 @@ void PictureCanvas::PSet(int x, int y)
 void PictureCanvas::LineTo(int x, int y, Long color)
 {
     const QPoint from = current_;
-    const QPoint to(x, y);
+    current_ = QPoint(x, y);
+    if (recording_) {
+        steps_.push_back({PassStep::Kind::Line, from, current_, drawWidth_, color, {}});
+        return;
+    }
+    lineNow(from, current_, color);
+}
+
+void PictureCanvas::lineNow(QPoint from, QPoint to, Long color)
+{
+    const int x = to.x();
+    const int y = to.y();
     current_ = to;
+    markLine(from, to, drawWidth_);
     fitImage();
     paintScreen([&](QPainter& p) {
         const int width = widthOnScreen(drawWidth_);
@@ -251,7 +388,15 @@ void PictureCanvas::LineTo(int x, int y, Long color)
 
 void PictureCanvas::DrawLabel(int x, int y, const std::string& text, Long color)
 {
-    const QString words = QString::fromStdString(text);
+    if (recording_) {
+        steps_.push_back({PassStep::Kind::Label, {}, QPoint(x, y), drawWidth_, color, text});
+        return;
+    }
+    labelNow(x, y, QString::fromStdString(text), color);
+}
+
+void PictureCanvas::labelNow(int x, int y, const QString& words, Long color)
+{
     QFont face = font();
     face.setPixelSize(LabelPixelSize);
     const QFontMetrics metrics(face);
@@ -263,6 +408,7 @@ void PictureCanvas::DrawLabel(int x, int y, const std::string& text, Long color)
     int baseline = y - LabelGap;
     if (baseline - metrics.ascent() < 0)
         baseline = y + LabelGap + metrics.ascent();
+    markDrawn(QRect(left - 2, baseline - metrics.ascent() - 2, width + 4, metrics.height() + 4));
     fitImage();
     const auto draw = [&](QPainter& p) {
         p.save();
@@ -314,6 +460,7 @@ void PictureCanvas::fitImage()
     fitScreenImage();
     if (image_.size() == size)
         return;
+    forgetDrawn();
     QImage resized(size, QImage::Format_RGB32);
     resized.fill(palette().color(QPalette::Base));
     QPainter(&resized).drawImage(0, 0, image_);
@@ -335,6 +482,7 @@ void PictureCanvas::fitScreenImage()
                      static_cast<int>(std::ceil(area.height() * ratio)));
     if (screen_.size() == size && screenRatio_ == ratio)
         return;
+    forgetDrawn();
     QImage resized(size, QImage::Format_RGB32);
     resized.fill(palette().color(QPalette::Base));
     if (screenRatio_ == ratio && !screen_.isNull())
@@ -373,6 +521,13 @@ void PictureCanvas::mouseReleaseEvent(QMouseEvent* event)
 // (Qt's default would pass it on as one). The canvas has no double click: the
 // press is dropped, and its release still comes as an ordinary release.
 void PictureCanvas::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+void PictureCanvas::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        forgetDrawn(); // the clear's colour
+}
 
 void PictureCanvas::leaveEvent(QEvent* event)
 {

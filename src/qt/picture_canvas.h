@@ -11,10 +11,13 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vrex::qt {
 
@@ -63,14 +66,20 @@ public:
     double ScaleLeft() const override { return 0; }
     double ScaleTop() const override { return 0; }
     // Asked for every primitive; within a pass the image has the drawing area's size.
-    double ScaleWidth() const override { return passPainter_ ? pass_.width : drawingArea().width(); }
-    double ScaleHeight() const override { return passPainter_ ? pass_.height : drawingArea().height(); }
+    double ScaleWidth() const override { return recording_ ? pass_.width : drawingArea().width(); }
+    double ScaleHeight() const override { return recording_ ? pass_.height : drawingArea().height(); }
     // The interface's default, but here the four calls are direct: the class is final.
     Scale ScaleArea() const override { return {ScaleLeft(), ScaleTop(), ScaleWidth(), ScaleHeight()}; }
     int Width() const override { return width(); }
     int Height() const override { return height(); }
+    // A pass is noted as it goes and drawn at its end; one that notes what
+    // the last drew neither draws nor repaints, since the pixels would be the
+    // same (a pointer moving with nothing dragged).
     void BeginPass() override;
     void EndPass() override;
+    // The next pass draws even when it notes what the last drew: what the
+    // benchmarks of a pass time.
+    void drawNextPass() { drawnKnown_ = false; }
 
     PictureRead LoadPicture(const std::string& path) override;
     void SetBackdrop(const std::optional<std::string>& path, vrex::Wash wash) override;
@@ -85,8 +94,32 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // One primitive of a pass, as it was asked for.
+    struct PassStep {
+        enum class Kind : std::uint8_t { Cls, Point, Line, Label };
+        Kind kind = Kind::Cls;
+        QPoint from;
+        QPoint to;
+        int width = 1;
+        Long color = 0;
+        std::string text;
+        bool operator==(const PassStep&) const = default;
+    };
+    void drawStep(const PassStep& step);
+    void clsNow();
+    void pointNow(int x, int y);
+    void lineNow(QPoint from, QPoint to, Long color);
+    void labelNow(int x, int y, const QString& words, Long color);
+    // The images no longer show what the last pass drew.
+    void forgetDrawn();
+    // Rows a pass has drawn on since the backdrop was last copied in whole,
+    // so that the next clear copies back only those.
+    void markDrawn(QRect area);
+    void markLine(QPoint from, QPoint to, int width);
+
     // The pass's painter, or a short-lived one for a primitive outside a pass.
     template <typename Draw>
     void paint(Draw&& draw);
@@ -116,6 +149,15 @@ private:
     QImage screenBackdrop_;
 
     QImage image_;
+    bool recording_ = false;
+    std::vector<PassStep> steps_;
+    // What the images show, when they show a pass's steps and nothing else.
+    std::vector<PassStep> drawnSteps_;
+    bool drawnKnown_ = false;
+    // The backdrop the canvas image was last cleared to (0: none known), and
+    // each row's span drawn over since, first and last column.
+    qint64 clearedTo_ = 0;
+    std::vector<std::pair<int, int>> drawnRows_;
     std::optional<QPainter> passPainter_;
     QImage screen_;
     double screenRatio_ = 1;

@@ -100,6 +100,7 @@ vrex::Services makePlatformServices()
     services.readFileStart = &readFileStart;
     services.fileStamp = &fileStamp;
     services.holdFile = &holdFile;
+    services.sweepHalfWritten = &sweepDeadWritersIn;
     services.chooseFileToOpen = &chooseFileToOpen;
     services.chooseFileToSave = &vrex::qt::chooseFileToSave;
     services.askForm = &askForm;
@@ -136,6 +137,13 @@ void sweepDeadWritersOf(const std::string& folder, const std::string& name)
         if (const std::optional<std::string> pid = siblingWriter(entry); pid && journal_system::processGone(*pid))
             journal_system::removeFile(journal_system::inFolder(folder, entry));
     }
+}
+
+void sweepDeadWritersIn(const std::string& folder)
+{
+    for (const std::string& entry : journal_system::namesIn(folder))
+        if (const std::optional<std::string> pid = siblingWriter(entry); pid && journal_system::processGone(*pid))
+            journal_system::removeFile(journal_system::inFolder(folder, entry));
 }
 
 } // namespace vrex::qt

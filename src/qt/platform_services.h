@@ -54,12 +54,16 @@ std::optional<std::string> writeWholeFile(const std::string& path, const std::st
 // and drops the old file's Windows attributes (hidden, not indexed).
 std::optional<std::string> writeUsersFile(const std::string& path, const std::string& content);
 inline constexpr const char* ReadOnlyReason = "the file is read-only";
+// A device, a pipe, a socket or a folder under the name: never replaced by a file.
+inline constexpr const char* NotRegularReason = "not a regular file";
 
 // A writer's sibling file is NAME.vrex-PID-N beside the file NAME: the
 // process id that made it, nothing when name is no such sibling.
 std::optional<std::string> siblingWriter(const std::string& name);
 // Removes the siblings of the file name in folder whose writer is gone.
 void sweepDeadWritersOf(const std::string& folder, const std::string& name);
+// Removes every writer's sibling in folder whose writer is gone.
+void sweepDeadWritersIn(const std::string& folder);
 
 // Removes the siblings a killed program's writer left beside the user's file
 // at path (beside the file its links name), those of running programs kept.

@@ -160,7 +160,9 @@ std::optional<std::string> writeUsersFile(const std::string& named, const std::s
     struct stat old {};
     if (::stat(target->c_str(), &old) != 0)
         return replaceWhole(*target, content, 0666, nullptr, WriteReach::ToDisk);
-    if (S_ISREG(old.st_mode) && readOnly(*target, old))
+    if (!S_ISREG(old.st_mode))
+        return std::string(NotRegularReason);
+    if (readOnly(*target, old))
         return std::string(ReadOnlyReason);
     return replaceWhole(*target, content, 0666, &old, WriteReach::ToDisk);
 }

@@ -86,6 +86,8 @@ std::optional<std::string> writeUsersFile(const std::string& named, const std::s
 {
     const std::wstring path = wide(named);
     const DWORD old = ::GetFileAttributesW(path.c_str());
+    if (old != INVALID_FILE_ATTRIBUTES && (old & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0)
+        return std::string(NotRegularReason);
     if (old != INVALID_FILE_ATTRIBUTES &&
         (old & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == FILE_ATTRIBUTE_READONLY)
         return std::string(ReadOnlyReason);

@@ -13,8 +13,6 @@
 
 namespace vrex {
 
-namespace {
-
 std::string pictureFaultText(const Canvas::PictureRead& read)
 {
     using enum Canvas::PictureFault;
@@ -25,6 +23,8 @@ std::string pictureFaultText(const Canvas::PictureRead& read)
     case Empty: text = "the file is empty"; break;
     case NotPicture: text = "not a picture this program can read"; break;
     case Damaged: text = "the picture is damaged"; break;
+    case CutShort: text = "the file is cut short: it ends before any of the picture's pixels"; break;
+    case OutOfMemory: text = "not enough memory to read it"; break;
     case Unreadable: text = "cannot be read"; break;
     case TooLarge:
         text = "larger than " + std::to_string(std::lround(Canvas::MaxPicturePixels / 1e6)) + " megapixels (" +
@@ -36,7 +36,11 @@ std::string pictureFaultText(const Canvas::PictureRead& read)
     return text;
 }
 
-} // namespace
+std::string cutShortText(const std::string& path)
+{
+    return "The picture " + path +
+           " is cut short: its file ends before its last pixels, and what is missing is drawn grey";
+}
 
 bool OpenPicture(Editor& editor, const std::string& path)
 {
@@ -52,6 +56,8 @@ bool OpenPicture(Editor& editor, const std::string& path)
     if (section.wash == Wash::Hidden)
         section.wash = Wash::Washed; // a picture just opened is meant to be seen
     saySucceeded(editor, "Opened the picture " + path);
+    if (loaded.cutShort)
+        editor.controls.UserMustSee = cutShortText(path);
     RedrawAfterClick(editor);
     return true;
 }
@@ -85,7 +91,7 @@ void RemovePicture(Editor& editor)
 {
     if (!editor.section.picture)
         return;
-    editor.section = Section{std::nullopt, editor.section.wash, editor.section.frame, editor.section.references};
+    editor.section.picture.reset(); // the wash, the feet and snapping stay as they are
     editor.controls.ConcludingInfo = "Removed the picture";
     RedrawAfterClick(editor);
 }

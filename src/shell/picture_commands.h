@@ -2,11 +2,18 @@
 // The picture traced under the lines: opened (Ctrl+I), washed (Ctrl+H),
 // removed (Ctrl+Shift+I), and handed to the canvas before each pass.
 
+#include "plotting/canvas.h"
+
 #include <string>
 
 namespace vrex {
 
 struct Editor;
+
+// Why a picture did not open, in the words every way in says it.
+std::string pictureFaultText(const Canvas::PictureRead& read);
+// A picture whose file ends before its last pixels: opened, and said so.
+std::string cutShortText(const std::string& path);
 
 // Before each pass: the picture handed to the canvas.
 void showBackdrop(Editor& editor);

@@ -70,7 +70,8 @@ void DropStep(Editor& editor)
     }
     if (!editor.modes.DraggingPoint)
         return;
-    dropVertexAt(editor, clickPosition(editor, heldPosition(editor), drag.DragLine));
+    const Vertex held = heldPosition(editor);
+    dropVertexAt(editor, placedByKeys(editor) ? held : clickPosition(editor, held, drag.DragLine));
 }
 
 void dropVertexAt(Editor& editor, Vertex at)

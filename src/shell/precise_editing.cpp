@@ -96,7 +96,7 @@ void ToggleSnapping(Editor& editor) { SetSnapping(editor, !editor.section.snappi
 void addSnapMark(Editor& editor)
 {
     const std::optional<Integer> line = placingLine(editor);
-    if (!editor.section.snapping || !line || editor.mouse.MouseSurface != OverCanvas)
+    if (!editor.section.snapping || !line || editor.mouse.MouseSurface != OverCanvas || placedByKeys(editor))
         return;
     const Vertex pointer = editor.modes.DraggingPoint ? heldPosition(editor) : mousePosition(editor.mouse);
     const std::optional<SnapTarget> target = FindSnapTarget(editor.store, pointer, *line);

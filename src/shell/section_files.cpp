@@ -2,6 +2,7 @@
 
 #include "export/section_file.h"
 #include "plotting/canvas.h"
+#include "shell/picture_commands.h"
 #include "state/editor.h"
 #include "state/file_paths.h"
 
@@ -36,11 +37,10 @@ std::string leaveOutUnreadablePicture(Editor& editor, Section& section)
     if (picture.fault == Canvas::PictureFault::None) {
         section.picture->width = picture.width;
         section.picture->height = picture.height;
-        return {};
+        return picture.cutShort ? cutShortText(path) : std::string();
     }
     section.picture.reset();
-    return "The picture " + path + " could not be opened" +
-           (picture.detail.empty() ? std::string() : " (" + picture.detail + ")") +
+    return "The picture " + path + " could not be opened: " + pictureFaultText(picture) +
            "; the lines and the feet are open without it";
 }
 

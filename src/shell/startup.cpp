@@ -1,9 +1,11 @@
 #include "shell/startup.h"
 
+#include "export/cad_export.h"
 #include "plotting/canvas.h"
 #include "plotting/define_palette.h"
 #include "plotting/view.h"
 #include "shell/command_buttons.h"
+#include "shell/dialog_folders.h"
 #include "shell/frame_commands.h"
 #include "shell/line_name_labels.h"
 #include "shell/picture_commands.h"
@@ -11,7 +13,9 @@
 #include "shell/view_commands.h"
 #include "shell/written_state.h"
 #include "state/editor.h"
+#include "state/file_paths.h"
 
+#include <set>
 #include <string>
 
 namespace vrex {
@@ -26,6 +30,21 @@ void StartUpSequence(Editor& editor)
     ResetCommandState(editor);
     initialiseFrame(editor);
     noteNewSection(editor); // nothing to lose yet
+    sweepHalfWritten(editor);
+}
+
+void sweepHalfWritten(Editor& editor)
+{
+    // Where this program writes: the export file's folder and the folders
+    // last chosen for the files the user names.
+    const Services& s = editor.services;
+    std::set<std::string> folders;
+    folders.insert(folderOfPath(cadExportPath(s), s.windowsPaths));
+    for (std::string_view kind : {DrawingFiles, FeetFiles})
+        if (const std::optional<std::string> folder = s.rememberedFolder(std::string(kind)))
+            folders.insert(*folder);
+    for (const std::string& folder : folders)
+        s.sweepHalfWritten(folder);
 }
 
 void InitialiseEditorState(Editor& editor)

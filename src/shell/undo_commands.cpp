@@ -4,6 +4,7 @@
 #include "shell/command_buttons.h"
 #include "shell/frame_commands.h"
 #include "shell/larger_section.h"
+#include "shell/picture_commands.h"
 #include "shell/redraw.h"
 #include "state/editor.h"
 
@@ -59,8 +60,22 @@ void stepVertex(Editor& editor, bool (*step)(Editor&), const char* done, const c
     RedrawAfterClick(editor);
 }
 
-void finishStep(Editor& editor, bool pointEditing, const char* message, const Frame& frameBefore)
+// A picture brought back whose file has gone or changed since: the step
+// stands, and says why the canvas shows no picture.
+std::string withPictureProblem(Editor& editor, const std::optional<SectionPicture>& pictureBefore, std::string message)
 {
+    const std::optional<SectionPicture>& picture = editor.section.picture;
+    if (!picture || (pictureBefore && pictureBefore->path == picture->path))
+        return message;
+    const Canvas::PictureRead read = editor.canvas->LoadPicture(picture->path);
+    if (read.fault == Canvas::PictureFault::None)
+        return message;
+    return message + "; the picture " + picture->path + " could not be opened: " + pictureFaultText(read);
+}
+
+void finishStep(Editor& editor, bool pointEditing, const char* message, const Section& before)
+{
+    const Frame& frameBefore = before.frame;
     // The edge labels follow the frame back, as they followed it when set.
     if (!(editor.section.frame == frameBefore))
         showFrameOnEdges(editor);
@@ -70,7 +85,7 @@ void finishStep(Editor& editor, bool pointEditing, const char* message, const Fr
         endAnyDrag(editor);
     else
         ResetCommandState(editor);
-    editor.controls.ConcludingInfo = message;
+    editor.controls.ConcludingInfo = withPictureProblem(editor, before.picture, message);
     RedrawAfterClick(editor);
 }
 
@@ -85,7 +100,7 @@ void UndoPressed(Editor& editor)
         return;
     }
     const bool pointEditing = m.PointEditing || m.DraggingPoint;
-    const Frame frameBefore = editor.section.frame;
+    const Section before = editor.section;
     if (!history.changeOpen() && history.undoBeyond(editor.store.limits)) {
         editor.controls.ConcludingInfo = beyondLimitsText(editor, "Undo");
         return;
@@ -95,7 +110,7 @@ void UndoPressed(Editor& editor)
         editor.controls.ConcludingInfo = NothingToUndoMessage;
         return;
     }
-    finishStep(editor, pointEditing, UndoneMessage, frameBefore);
+    finishStep(editor, pointEditing, UndoneMessage, before);
 }
 
 void RedoPressed(Editor& editor)
@@ -109,13 +124,13 @@ void RedoPressed(Editor& editor)
         editor.controls.ConcludingInfo = beyondLimitsText(editor, "Redo");
         return;
     }
-    const Frame frameBefore = editor.section.frame;
+    const Section before = editor.section;
     // The pick forgot what could be redone, so a drag goes on untouched.
     if (editor.history.changeOpen() || !editor.history.redo(editor.store, editor.section)) {
         editor.controls.ConcludingInfo = NothingToRedoMessage;
         return;
     }
-    finishStep(editor, m.PointEditing || m.DraggingPoint, RedoneMessage, frameBefore);
+    finishStep(editor, m.PointEditing || m.DraggingPoint, RedoneMessage, before);
 }
 
 } // namespace vrex

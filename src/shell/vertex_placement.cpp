@@ -15,6 +15,11 @@ Vertex clickPosition(const Editor& editor, Vertex pointer, Integer skipLine)
     return target ? target->at : pointer;
 }
 
+bool placedByKeys(const Editor& editor)
+{
+    return editor.modes.DraggingPoint && !(editor.pointEdit.Offset == Vertex{});
+}
+
 Vertex heldPosition(const Editor& editor)
 {
     const Vertex pointer = mousePosition(editor.mouse);

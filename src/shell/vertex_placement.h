@@ -10,6 +10,9 @@ namespace vrex {
 
 struct Editor;
 
+// The arrow keys have placed the vertex held: the pixel they chose stands,
+// and snapping leaves it be.
+bool placedByKeys(const Editor& editor);
 // Where a click at `pointer` puts a vertex of skipLine: the pointer itself,
 // or what snapping takes.
 Vertex clickPosition(const Editor& editor, Vertex pointer, Integer skipLine);

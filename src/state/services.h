@@ -79,6 +79,9 @@ struct Services {
         [](const std::string&, const std::string&) { return std::optional<std::string>{"no file writer"}; };
     // What tells one state of the file at path from another (its size, its
     // time of change, its identity), empty when there is no such file.
+    // Removes the half-written copies a killed run left in folder (NAME.vrex-PID-N
+    // beside a file it was writing), those of running programs kept.
+    std::function<void(const std::string& folder)> sweepHalfWritten = [](const std::string&) {};
     std::function<std::string(const std::string& path)> fileStamp = [](const std::string&) { return std::string(); };
     // Holds the file at path, when it exists, for this program alone while
     // the handle lives, so that a look at its stamp and the write after it

@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -215,6 +216,45 @@ struct DocumentsCase {
 
 // A HOME whose bytes are no text reaches the documents folder as the
 // desktop names it, and the export file is written there.
+// A name that holds no regular file is never replaced by one: a pipe, a
+// folder, a link to a pipe and, where the test may make one, a device.
+TEST_F(FileSafety, ATargetThatIsNoRegularFileIsRefusedAndStaysWhatItWas)
+{
+    ASSERT_EQ(::mkfifo(at("/pipe").c_str(), 0600), 0) << std::strerror(errno);
+    ASSERT_EQ(::mkdir(at("/folder.csv").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink(at("/pipe").c_str(), at("/link.csv").c_str()), 0);
+    std::vector<std::pair<std::string, mode_t>> targets = {
+        {at("/pipe"), S_IFIFO}, {at("/folder.csv"), S_IFDIR}, {at("/link.csv"), S_IFIFO}};
+    if (::geteuid() == 0) { // a device node needs root to make
+        ASSERT_EQ(::mknod(at("/device").c_str(), S_IFCHR | 0600, makedev(1, 3)), 0) << std::strerror(errno);
+        targets.emplace_back(at("/device"), S_IFCHR);
+    }
+    for (const auto& [path, kind] : targets) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(writeUsersFile(path, "1,2\r\n"), std::optional<std::string>(NotRegularReason));
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & S_IFMT, kind);
+    }
+    EXPECT_TRUE(isLink(at("/link.csv")));
+    for (const auto& entry : std::filesystem::directory_iterator(root.path().toStdString()))
+        EXPECT_EQ(entry.path().string().find(".vrex-"), std::string::npos) << "left behind: " << entry.path();
+}
+
+// A killed run's half-written copy is swept; a running writer's is kept.
+TEST_F(FileSafety, HalfWrittenCopiesOfWritersThatAreGoneAreSweptFromTheFolder)
+{
+    const std::string gone = at("/survey.csv.vrex-2147483646-1");
+    const std::string running = at("/survey.csv.vrex-" + std::to_string(::getpid()) + "-1");
+    const std::string users = at("/survey.csv.vrex-notes");
+    for (const std::string& path : {gone, running, users})
+        writeFile(path, "half");
+    sweepDeadWritersIn(root.path().toStdString());
+    EXPECT_FALSE(std::filesystem::exists(gone));
+    EXPECT_TRUE(std::filesystem::exists(running));
+    EXPECT_TRUE(std::filesystem::exists(users));
+}
+
 TEST_F(FileSafety, AHomeWhoseBytesAreNoTextStillHoldsTheExportFile)
 {
     const std::string home = at("/ann\xff\xfe");

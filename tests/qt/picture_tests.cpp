@@ -4,10 +4,14 @@
 
 #include "started_front.h"
 
+#include "shell/command_buttons.h"
 #include "shell/frame_commands.h"
+#include "shell/mouse_input.h"
 #include "shell/picture_commands.h"
+#include "shell/redraw.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -126,6 +130,76 @@ TEST_F(Pictures, A6000By4000JpegOpenCostsAtMost20MegabytesOfMemory)
     EXPECT_LE(after - before, 20 * 1024) << "resident memory grew from " << before << " KiB to " << after << " KiB";
 }
 #endif
+
+// Counts the paint events a widget gets.
+struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A pointer moving over the canvas with nothing dragged: the paced passes
+// draw what the last drew, so the canvas's pixels are not touched and it is
+// not repainted. A dragged vertex is drawn and repainted at every pass, and
+// what the clears leave under it is the picture as a whole redraw gives it.
+TEST_F(Pictures, APointerMovingOverTheCanvasRepaintsItOnlyWhenADraggedVertexMoves)
+{
+    ASSERT_TRUE(open(makePicture("square.png", {1000, 1000}, "PNG")));
+    front->perform([](Editor& e) {
+        Button1Pressed(e);
+        for (const auto& [x, y] : {std::pair{100, 100}, {300, 180}, {500, 120}})
+            CAD8pic_mousedown(e, 1, float(x), float(y)), CAD8pic_mouseup(e, 1, float(x), float(y));
+        Button3Pressed(e);
+    });
+    PictureCanvas& canvas = front->canvas();
+    PaintCount count;
+    canvas.installEventFilter(&count);
+    const auto moveTo = [&](int x, int y) {
+        clock += 1; // past the pacing interval: every move is a pass
+        const QPointF at = QPointF(QPoint(x, y) + canvas.drawingArea().topLeft());
+        QMouseEvent move(QEvent::MouseMove, at, canvas.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&canvas, &move);
+        QApplication::processEvents();
+    };
+    moveTo(400, 300);
+    const qint64 drawn = canvas.image().cacheKey();
+    count.paints = 0;
+    for (int x = 401; x < 420; ++x)
+        moveTo(x, 300);
+    EXPECT_EQ(canvas.image().cacheKey(), drawn);
+    EXPECT_EQ(count.paints, 0);
+
+    // The middle vertex picked up (the click strictly inside the line's box) and dragged.
+    front->perform([](Editor& e) {
+        Button2Pressed(e);
+        CAD8pic_mousedown(e, 1, 300, 150), CAD8pic_mouseup(e, 1, 300, 150);
+        Button2Pressed(e);
+        Button3Pressed(e);
+        CAD8pic_mousedown(e, 1, 299, 170), CAD8pic_mouseup(e, 1, 299, 170);
+    });
+    bool dragging = false;
+    front->perform([&](Editor& e) { dragging = e.modes.DraggingPoint; });
+    ASSERT_TRUE(dragging);
+    count.paints = 0;
+    for (int x = 200; x < 600; x += 40) {
+        const qint64 before = canvas.image().cacheKey();
+        moveTo(x, 60 + x / 3);
+        EXPECT_NE(canvas.image().cacheKey(), before) << x;
+    }
+    EXPECT_GE(count.paints, 10);
+    const QImage afterDrags = canvas.image().copy();
+    // Washed, full, hidden and washed again: a backdrop made anew, copied in whole.
+    front->perform([](Editor& e) {
+        for (int step = 0; step < 3; ++step)
+            StepWash(e);
+        RedrawAfterClick(e);
+    });
+    EXPECT_EQ(canvas.image(), afterDrags);
+    canvas.removeEventFilter(&count);
+}
 
 TEST_F(Pictures, TheReadoutShowsThePointersFeetBesideTheCanvasAndHidesWhenItLeaves)
 {

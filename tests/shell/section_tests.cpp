@@ -330,6 +330,24 @@ TEST_F(SectionTest, OpeningSteppingTheWashAndRemovingThePictureAreEachOneChange)
     EXPECT_FALSE(editor.section.picture);
 }
 
+// Removing the picture leaves snapping as it was; Undo back to a picture
+// whose file has since gone says so beside "Undone".
+TEST_F(SectionTest, RemovingThePictureKeepsSnappingAndUndoToAPictureGoneSaysSo)
+{
+    runCommand(editor, Command::OpenPicture, [&] { OpenPicture(editor, Documents + "scan.png"); });
+    runCommand(editor, Command::ToggleSnapping);
+    ASSERT_TRUE(editor.section.snapping);
+    runCommand(editor, Command::RemovePicture);
+    EXPECT_TRUE(editor.section.snapping);
+    EXPECT_FALSE(editor.section.picture);
+
+    canvas.pictures[Documents + "scan.png"] = {Canvas::PictureFault::Unreadable, "no such file", 0, 0};
+    runCommand(editor, Command::Undo);
+    EXPECT_EQ(editor.controls.ConcludingInfo,
+              "Undone; the picture " + Documents + "scan.png could not be opened: cannot be read (no such file)");
+    EXPECT_TRUE(editor.section.snapping);
+}
+
 // The export file stays as designed, and nothing beside it is written; a
 // section file an earlier version left beside one is still read, and said.
 TEST_F(SectionTest, TheExportFileIsWrittenAloneAndASectionFileLeftBesideOneIsReadAndSaid)
@@ -487,8 +505,9 @@ TEST_F(SectionTest, ADamagedSectionFileOrAMissingPictureIsSaidAndTheLinesStillOp
     files[Documents + "b.csv"] = text;
     files[Documents + "b.section.json"] = buildSectionJson(moved, Documents, false);
     ASSERT_TRUE(OpenDrawingFile(editor, Documents + "b.csv"));
-    EXPECT_EQ(editor.controls.UserMustSee, "The picture /gone/scan.png could not be opened (no such file); the "
-                                           "lines and the feet are open without it");
+    EXPECT_EQ(editor.controls.UserMustSee,
+              "The picture /gone/scan.png could not be opened: cannot be read (no such file); the "
+              "lines and the feet are open without it");
     EXPECT_EQ(editor.section.frame, moved.frame);
     EXPECT_FALSE(editor.section.picture);
     EXPECT_EQ(editor.store.CadLineCount, 1);
