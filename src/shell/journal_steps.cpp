@@ -62,21 +62,42 @@ void showNotice(Editor& editor)
 
 // The next leftover this copy can hold, claimed and read; any another copy
 // holds already is passed over.
+// A journal of a new section with no line, no picture and the feet it
+// started with (snapping turned on, say, then the run killed): nothing to
+// bring back, so nothing to offer.
+bool nothingToBringBack(const Editor& editor, std::string_view text)
+{
+    if (!looksLikeDocument(text))
+        return false;
+    const auto read = readDocumentJson(text, {}, editor.services.windowsPaths, editor.section.frame);
+    const auto* document = std::get_if<SectionDocument>(&read);
+    return document && document->store.CadLineCount == 0 && !document->section.picture &&
+           document->origin.path.empty() && document->section.frame == editor.section.frame;
+}
+
 void offerNext(Editor& editor)
 {
     JournalState& journal = editor.journal;
     JournalFiles& files = *editor.services.journal;
     journal.offeredText.reset();
     journal.offeredUnreadable.clear();
-    while (!journal.offered.empty() && !files.claim(journal.offered.front().path))
-        journal.offered.erase(journal.offered.begin());
-    if (journal.offered.empty())
+    for (;;) {
+        while (!journal.offered.empty() && !files.claim(journal.offered.front().path))
+            journal.offered.erase(journal.offered.begin());
+        if (journal.offered.empty())
+            return;
+        FileStart read = files.read(journal.offered.front().path);
+        if (read.bytes && nothingToBringBack(editor, *read.bytes)) {
+            files.drop(journal.offered.front().path);
+            journal.offered.erase(journal.offered.begin());
+            continue;
+        }
+        if (read.bytes)
+            journal.offeredText = std::move(read.bytes);
+        else
+            journal.offeredUnreadable = read.failure;
         return;
-    FileStart read = files.read(journal.offered.front().path);
-    if (read.bytes)
-        journal.offeredText = std::move(read.bytes);
-    else
-        journal.offeredUnreadable = read.failure;
+    }
 }
 
 // Once in the status line, where the next pointer move replaces it, and in

@@ -577,6 +577,26 @@ TEST_F(Leftovers, OneAnotherCopyHoldsIsPassedOverAndTheNoticeSaysWhatEndKeptAndW
 }
 
 // What the notice says of a failed journal write stays only while it is true.
+// Snapping turned on in a new section, then the run killed: its journal
+// holds nothing to bring back, and is dropped rather than offered; a journal
+// with lines behind it is offered.
+TEST_F(Journal, AJournalOfNothingButSnappingIsDroppedNotOffered)
+{
+    start();
+    press(Command::ToggleSnapping);
+    ASSERT_EQ(files->writes.size(), 1U) << "snapping is kept in the journal";
+    const std::string snappingOnly = files->writes.back();
+
+    files->found = {{"/s/journal-9-1.csv", "2024-05-15 08:00"}, {"/s/journal-5-1.csv", "2024-05-13 09:00"}};
+    files->contents = {{"/s/journal-9-1.csv", snappingOnly}, {"/s/journal-5-1.csv", exportOf({Line2})}};
+    wire();
+    start();
+    EXPECT_EQ(files->dropped, std::vector<std::string>{"/s/journal-9-1.csv"});
+    EXPECT_EQ(editor.controls.JournalNotice,
+              "A drawing was kept from a run that did not end: 1 line, last changed 2024-05-13 09:00. "
+              "Ctrl+R brings it back, Ctrl+D drops it.");
+}
+
 TEST_F(Journal, TheNoticeDropsAJournalFailureOnceAWriteSucceedsAndSaysTheNextOneAgain)
 {
     start();
