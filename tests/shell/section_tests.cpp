@@ -528,6 +528,8 @@ TEST_F(SectionTest, AFrameTheDialogRefusesIsRefusedFromTheSectionFileAndTheJourn
         {{0, 10, 3, 3, 785, 442}, "the top and bottom edges cannot have the same elevation"},
         {{0, 1e12, 0, -10, 785, 442}, "feet beyond 1000000000 cannot be set"},
         {{-1e12, 10, 0, -10, 785, 442}, "feet beyond 1000000000 cannot be set"},
+        {{0, 1e-9, 0, -10, 785, 442},
+         "one pixel would be less than 0.000001 ft, too small for the feet written to tell pixels apart"},
     };
     for (const auto& c : cases) {
         const Frame before = editor.section.frame;
