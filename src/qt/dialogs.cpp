@@ -56,15 +56,15 @@ std::optional<std::string> chooseFileToSave(const vrex::FileQuestion& question)
             return std::nullopt;
         QString chosen = dialog.selectedFiles().front();
         const QString ending = endingOf(dialog.selectedNameFilter());
-        const bool known = std::any_of(endings.begin(), endings.end(), [&chosen](const QString& e) {
-            return chosen.endsWith(e, Qt::CaseInsensitive);
-        });
+        const bool known = std::any_of(endings.begin(), endings.end(),
+                                       [&chosen](const QString& e) { return chosen.endsWith(e, Qt::CaseInsensitive); });
         if (!known && !ending.isEmpty())
             chosen += "." + ending;
         const QFileInfo file(chosen);
-        if (!file.exists() || QMessageBox::question(dialog.parentWidget(), qs(question.title),
-                                                    QObject::tr("%1 already exists.\nDo you want to replace it?")
-                                                        .arg(file.fileName())) == QMessageBox::Yes)
+        if (!file.exists() ||
+            QMessageBox::question(dialog.parentWidget(), qs(question.title),
+                                  QObject::tr("%1 already exists.\nDo you want to replace it?").arg(file.fileName())) ==
+                QMessageBox::Yes)
             return pathBytes(chosen);
     }
 }

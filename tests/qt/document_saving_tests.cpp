@@ -6,12 +6,19 @@
 
 #include "export/section_document.h"
 #include "model/line_edit.h"
+#include "qt/dialogs.h"
 #include "qt/platform_services.h"
 #include "shell/section_documents.h"
 #include "shell/written_state.h"
 #include "state/editor.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +80,38 @@ TEST(DocumentSaving, TwoCopiesSavingAtOnceLeaveOneWholeDocumentAndTheSecondIsAsk
                   buildDocumentJson(saver.editor.store, saver.editor.section, folder.path().toStdString() + "/", false))
             << "trial " << trial << ": the saver's document, whole";
     }
+}
+
+// A name typed with a dot of its own ("survey.v2") is written with the
+// filter's ending; the question before replacing names that file.
+TEST(SaveDialog, TheQuestionBeforeReplacingNamesTheFileThatWillBeWritten)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string existing = folder.path().toStdString() + "/survey.v2.csv";
+    support::writeFile(existing, "kept");
+    QString asked;
+    bool typed = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                asked = box->text();
+                box->button(QMessageBox::Yes)->click();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible() && !typed) {
+                typed = true;
+                QLineEdit* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                name->setText("survey.v2");
+                QMetaObject::invokeMethod(dialog, "accept"); // as Return in the name field does
+            }
+        }
+    });
+    answer.start(20);
+    const std::optional<std::string> chosen =
+        qt::chooseFileToSave(FileQuestion{"Export in feet", folder.path().toStdString(), "CSV (*.csv);;DXF (*.dxf)"});
+    answer.stop();
+    EXPECT_EQ(chosen, existing);
+    EXPECT_EQ(asked, "survey.v2.csv already exists.\nDo you want to replace it?");
 }
 
 } // namespace
