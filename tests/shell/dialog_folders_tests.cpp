@@ -8,6 +8,7 @@
 #include "shell/drawing_files.h"
 #include "shell/feet_exports.h"
 #include "shell/picture_commands.h"
+#include "shell/startup.h"
 #include "state/editor.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,19 @@ TEST(DialogFolders, AMissingMyDocumentsIsSaidWithWhatToDoAndTheDialogStartsInThe
     EXPECT_EQ(p.editor.controls.UserMustSee,
               "Could not write C:\\Users\\ana\\My Documents\\Vrex-CAD-float.csv: the folder My Documents does not "
               "exist; make it, then write again");
+}
+
+// The start sweeps the half-written copies a killed run left where this
+// program writes: the export file's folder and the folders last chosen for
+// the drawing and the feet (never the pictures', which it only reads).
+TEST(DialogFolders, TheStartSweepsTheFoldersThisProgramWritesIn)
+{
+    Profile profile;
+    profile.remembered = {{"drawing", "D:\\jobs\\"}, {"feet", "D:\\out\\"}, {"picture", "D:\\scans\\"}};
+    std::set<std::string> swept;
+    profile.editor.services.sweepHalfWritten = [&swept](const std::string& folder) { swept.insert(folder); };
+    sweepHalfWritten(profile.editor);
+    EXPECT_EQ(swept, (std::set<std::string>{"C:\\Users\\ana\\My Documents\\", "D:\\jobs\\", "D:\\out\\"}));
 }
 
 } // namespace
