@@ -84,7 +84,7 @@ void RemovePicture(Editor& editor)
 {
     if (!editor.section.picture)
         return;
-    editor.section = Section{std::nullopt, editor.section.wash, editor.section.frame, editor.section.references};
+    editor.section.picture.reset(); // the rest of the section (snapping, the model) stays
     editor.controls.ConcludingInfo = "Removed the picture";
     RedrawAfterClick(editor);
 }
