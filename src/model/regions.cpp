@@ -543,6 +543,10 @@ private:
         const double area = bg::area(polygon);
         if (2 * area / bg::perimeter(polygon) < 1)
             fault("a region thinner than a pixel at " + placeText(frame_, r.inside), r.inside);
+        if (!r.holes.empty())
+            fault("a region surrounds another without touching it, at " + placeText(frame_, r.inside) +
+                      ": a closed polyline cannot hold a hole; join the two with a boundary",
+                  r.inside);
         std::string why;
         if (!bg::is_valid(polygon, why))
             fault("region " + std::to_string(index + 1) + " is no valid polygon (" + why + ")", r.inside);

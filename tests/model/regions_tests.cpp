@@ -97,10 +97,6 @@ TEST(Regions, ArrangementsGiveTheirRegionsAreasAndMaterials)
           {{{50, 30}, {100, 30}}, LineKind::Boundary, "Clay east"}},
          {"below Ground", "below Ground", "below Clay west", "below Clay east"},
          {500, 1000, 1500, 1000}},
-        {"a closed line floating inside a layer",
-         {Ground, {{{40, 20}, {60, 20}, {60, 30}, {40, 30}, {40, 20}}, LineKind::Boundary, "Boulder"}},
-         {"below Ground", "below Boulder"},
-         {3800, 200}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arrangement);
@@ -139,6 +135,10 @@ TEST(Regions, TheCheckListsEachFaultWithItsPlaceInFeet)
           {{{50, 10}, {50, 50}}, LineKind::FaultLine, "Fault"},
           {{{0, 20}, {52, 20}}, LineKind::Boundary, "Clay"}},
          "Fault and Clay cross without a shared vertex at lateral 50 ft, elevation 80 ft\n"},
+        {"a closed line floating inside a layer",
+         {Ground, {{{40, 20}, {60, 20}, {60, 30}, {40, 30}, {40, 20}}, LineKind::Boundary, "Boulder"}},
+         "a region surrounds another without touching it, at lateral 50 ft, elevation 60 ft: a closed polyline "
+         "cannot hold a hole; join the two with a boundary\n"},
         {"a wedge at most a pixel thick",
          {Ground, TopOfClay, {{{0, 20}, {100, 21}}, LineKind::Boundary, "Sliver"}},
          "a region thinner than a pixel at lateral 67 ft, elevation 80 ft\n"},
