@@ -136,33 +136,31 @@ bool belowGround(const std::vector<Piece>& ground, PixelPoint p)
     return below;
 }
 
-// The line above a region, for its default material: the one that makes
-// most of its top (the edges its counter-clockwise ring, in feet, runs
-// back along), or the box's top.
-std::string materialBelow(const PolylineStore& store, const Frame& frame, const std::vector<Piece>& pieces,
+// The line above a region, for its default material: the one its top
+// follows just right of its leftmost point (a lens pinching out in a layer
+// lies below the layer's top there, and so does the layer beside it), or
+// the box's top.
+std::string materialBelow(const PolylineStore& store, const std::vector<Piece>& pieces,
                           const std::vector<PixelPoint>& outer)
 {
-    std::map<int, double> width;
+    const auto [least, most] =
+        std::minmax_element(outer.begin(), outer.end(), [](PixelPoint a, PixelPoint b) { return a.x < b.x; });
+    const double x = least->x + std::min(0.5, (most->x - least->x) / 2);
+    std::optional<BPoint> top;
     for (std::size_t i = 0; i < outer.size(); ++i) {
         const PixelPoint a = outer[i];
         const PixelPoint b = outer[(i + 1) % outer.size()];
-        const double run = lateralFeet(frame, b.x) - lateralFeet(frame, a.x);
-        if (run >= 0)
+        if ((a.x <= x) == (b.x <= x))
             continue;
-        const BPoint middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
-        int line = 0;
-        for (const Piece& s : pieces)
-            if (s.line != 0 && bg::distance(middle, BSegment{toBoost(s.a), toBoost(s.b)}) < OnEdge) {
-                line = s.line;
-                break;
-            }
-        width[line] -= run;
+        const double y = a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
+        if (!top || y < top->y())
+            top = BPoint{x, y};
     }
-    const auto widest =
-        std::max_element(width.begin(), width.end(), [](const auto& u, const auto& v) { return u.second < v.second; });
-    if (widest == width.end() || widest->first == 0)
-        return "below the top of the box";
-    return "below " + lineTitle(store, widest->first);
+    if (top)
+        for (const Piece& s : pieces)
+            if (s.line != 0 && bg::distance(*top, BSegment{toBoost(s.a), toBoost(s.b)}) < OnEdge)
+                return "below " + lineTitle(store, s.line);
+    return "below the top of the box";
 }
 
 // A ring that starts at its highest vertex, then the leftmost of those, so
@@ -535,7 +533,7 @@ private:
     {
         Region& r = model_.regions[index];
         const BPolygon polygon = pixelPolygon(r);
-        r.material = materialBelow(store_, frame_, pieces_, r.outer);
+        r.material = materialBelow(store_, pieces_, r.outer);
         for (const RegionName& name : section_.regionNames)
             if (bg::within(BPoint{double(name.x), double(name.y)}, polygon))
                 r.material = name.name;

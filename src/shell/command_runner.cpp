@@ -47,7 +47,8 @@ std::string_view bareCaption(std::string_view caption)
 
 bool editorIdle(const Editor& editor)
 {
-    return editor.modes.ReadyForCommand && !editor.history.changeOpen() && !editor.frameClicks.active;
+    return editor.modes.ReadyForCommand && !editor.history.changeOpen() && !editor.frameClicks.active &&
+           !editor.regionView.naming;
 }
 
 bool mayRun(const Editor& editor, const CommandRule& rule)

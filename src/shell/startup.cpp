@@ -1,4 +1,5 @@
 #include "shell/startup.h"
+#include "shell/region_commands.h"
 
 #include "plotting/canvas.h"
 #include "plotting/define_palette.h"
@@ -20,7 +21,7 @@ void StartUpSequence(Editor& editor)
 {
     if (SetUpView(editor.view, editor.canvas->ScaleArea()))
         showEdgeLabels(editor);
-    editor.beforeEachPass = {&addReferenceMarks, &addSnapMark, &addLineNameLabels, &showBackdrop};
+    editor.beforeEachPass = {&addReferenceMarks, &addSnapMark, &addLineNameLabels, &showBackdrop, &addRegionTints};
     DefinePalette(editor.palette);
     InitialiseEditorState(editor);
     ResetCommandState(editor);
