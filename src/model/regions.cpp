@@ -136,30 +136,36 @@ bool belowGround(const std::vector<Piece>& ground, PixelPoint p)
     return below;
 }
 
-// The line above a region, for its default material: the one its top
-// follows just right of its leftmost point (a lens pinching out in a layer
-// lies below the layer's top there, and so does the layer beside it), or
-// the box's top.
+// The line above a region, for its default material: the ground surface or
+// boundary its top follows nearest its left end (a lens pinching out in a
+// layer lies below the layer's top there, and so does the layer beside
+// it; a fault is a side, never a top), or the box's top.
 std::string materialBelow(const PolylineStore& store, const std::vector<Piece>& pieces,
                           const std::vector<PixelPoint>& outer)
 {
     const auto [least, most] =
         std::minmax_element(outer.begin(), outer.end(), [](PixelPoint a, PixelPoint b) { return a.x < b.x; });
-    const double x = least->x + std::min(0.5, (most->x - least->x) / 2);
-    std::optional<BPoint> top;
-    for (std::size_t i = 0; i < outer.size(); ++i) {
-        const PixelPoint a = outer[i];
-        const PixelPoint b = outer[(i + 1) % outer.size()];
-        if ((a.x <= x) == (b.x <= x))
+    const double width = most->x - least->x;
+    constexpr int Samples = 16;
+    for (int k = 0; k <= Samples; ++k) {
+        const double x = least->x + (k == 0 ? std::min(0.5, width / 2) : width * (k - 0.5) / Samples);
+        std::optional<BPoint> top;
+        for (std::size_t i = 0; i < outer.size(); ++i) {
+            const PixelPoint a = outer[i];
+            const PixelPoint b = outer[(i + 1) % outer.size()];
+            if ((a.x <= x) == (b.x <= x))
+                continue;
+            const double y = a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
+            if (!top || y < top->y())
+                top = BPoint{x, y};
+        }
+        if (!top)
             continue;
-        const double y = a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
-        if (!top || y < top->y())
-            top = BPoint{x, y};
-    }
-    if (top)
         for (const Piece& s : pieces)
-            if (s.line != 0 && bg::distance(*top, BSegment{toBoost(s.a), toBoost(s.b)}) < OnEdge)
+            if (s.line != 0 && store.CadLines[s.line].Label.kind != LineKind::FaultLine &&
+                bg::distance(*top, BSegment{toBoost(s.a), toBoost(s.b)}) < OnEdge)
                 return "below " + lineTitle(store, s.line);
+    }
     return "below the top of the box";
 }
 
@@ -620,6 +626,23 @@ ModelBox modelBox(const Frame& frame, std::optional<double> bottomFeet)
     const double lastColumn = std::max(0.0, std::ceil(frame.width) - 1);
     const double lastRow = std::max(0.0, std::ceil(frame.height) - 1);
     return {0, lastColumn, 0, bottomFeet ? elevationPixel(frame, *bottomFeet) : lastRow};
+}
+
+std::optional<Vertex> snapToModelBox(const ModelBox& box, Vertex pointer, int reach)
+{
+    Vertex at = pointer;
+    bool snapped = false;
+    for (const double column : {box.left, box.right})
+        if (std::abs(pointer.X - column) <= reach) {
+            at.X = static_cast<Integer>(column);
+            snapped = true;
+        }
+    const double row = std::ceil(box.bottom - OnEdge);
+    if (std::abs(pointer.Y - box.bottom) <= reach && row <= IntegerMax) {
+        at.Y = static_cast<Integer>(row);
+        snapped = true;
+    }
+    return snapped ? std::optional<Vertex>(at) : std::nullopt;
 }
 
 bool cutsTheBox(LineKind kind)

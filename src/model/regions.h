@@ -14,6 +14,7 @@
 #include "state/frame.h"
 #include "state/polyline_store.h"
 #include "state/section.h"
+#include "state/vertex.h"
 
 #include <cstddef>
 #include <optional>
@@ -40,6 +41,11 @@ struct ModelBox {
 // bottom: the feet typed, or the last pixel row a vertex can stand on, so
 // that a fault traced down to the canvas's edge reaches it.
 ModelBox modelBox(const Frame& frame, std::optional<double> bottomFeet);
+
+// With snapping on, a click within reach of the box's left, right or bottom
+// edge (and no line nearer) lands on it: on the edge's column, or on the
+// first row at or below the bottom, so that the line reaches it.
+std::optional<Vertex> snapToModelBox(const ModelBox& box, Vertex pointer, int reach);
 
 // Ground surface, boundary and fault line cut the box; the others are carried along.
 bool cutsTheBox(LineKind kind);

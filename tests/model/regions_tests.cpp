@@ -175,6 +175,22 @@ TEST(Regions, ATypedBottomMovesTheBoxAndRingsRunCounterClockwiseInFeet)
     EXPECT_EQ(regionsSummary(m), "2 regions; their areas add up to the box's, 2000 sq ft");
 }
 
+TEST(Regions, AClickNearTheBoxsSidesOrBottomLandsOnThem)
+{
+    const ModelBox box{0, 100, 0, 47.5}; // a typed bottom between rows
+    const struct {
+        int x, y;
+        std::optional<Vertex> expected;
+    } cases[] = {
+        {5, 20, Vertex{0, 20}},   {6, 20, Vertex{0, 20}},   {7, 20, std::nullopt},  {96, 30, Vertex{100, 30}},
+        {50, 42, Vertex{50, 48}}, {50, 53, Vertex{50, 48}}, {50, 40, std::nullopt}, {98, 45, Vertex{100, 48}},
+        {50, 2, std::nullopt}, // the top is the ground surface's, not the box's
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(snapToModelBox(box, {static_cast<Integer>(c.x), static_cast<Integer>(c.y)}, 6), c.expected)
+            << c.x << "," << c.y;
+}
+
 TEST(Regions, OnlyGroundSurfaceBoundaryAndFaultCut)
 {
     for (LineKind kind : lineKinds())
