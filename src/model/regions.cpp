@@ -515,7 +515,13 @@ private:
         for (Region& r : regions) {
             BPolygon polygon = pixelPolygon(r);
             BPoint inside{r.outer.front().x, r.outer.front().y};
-            bg::point_on_surface(polygon, inside);
+            // The middle where it lies inside, where a name reads best; else any point inside.
+            BPoint middle{0, 0};
+            bg::centroid(polygon, middle);
+            if (bg::within(middle, polygon))
+                inside = middle;
+            else
+                bg::point_on_surface(polygon, inside);
             r.inside = fromBoost(inside);
             if (!belowGround(ground_, r.inside))
                 continue;

@@ -137,7 +137,7 @@ TEST(Regions, TheCheckListsEachFaultWithItsPlaceInFeet)
          "Fault and Clay cross without a shared vertex at lateral 50 ft, elevation 80 ft\n"},
         {"a closed line floating inside a layer",
          {Ground, {{{40, 20}, {60, 20}, {60, 30}, {40, 30}, {40, 20}}, LineKind::Boundary, "Boulder"}},
-         "a region surrounds another without touching it, at lateral 50 ft, elevation 60 ft: a closed polyline "
+         "a region surrounds another without touching it, at lateral 50 ft, elevation 70 ft: a closed polyline "
          "cannot hold a hole; join the two with a boundary\n"},
         {"a wedge at most a pixel thick",
          {Ground, TopOfClay, {{{0, 20}, {100, 21}}, LineKind::Boundary, "Sliver"}},
