@@ -78,7 +78,7 @@ public:
     }
     std::string record(std::string_view type, std::string_view subclass, int handleCode = 5)
     {
-        const std::string h = dxf_.handle();
+        std::string h = dxf_.handle();
         dxf_.pair(0, type);
         dxf_.pair(handleCode, h);
         dxf_.pair(330, handle);

@@ -79,7 +79,7 @@ public:
         double labelX = 0;
         double labelY = 0;
     };
-    virtual void SetTints(std::vector<Tint> /*tints*/) {}
+    virtual void SetTints(const std::vector<Tint>& /*tints*/) {}
 
     // The pen width LineToPoint last set here, so that a run of lines of one
     // width sets it once. Kept by the primitives; the canvas never reads it.

@@ -74,7 +74,7 @@ public:
 
     PictureRead LoadPicture(const std::string& path) override;
     void SetBackdrop(const std::optional<std::string>& path, vrex::Wash wash) override;
-    void SetTints(std::vector<Tint> tints) override { tints_ = std::move(tints); }
+    void SetTints(const std::vector<Tint>& tints) override { tints_ = tints; }
     // What Cls paints, in canvas pixels; null without a picture shown.
     const QImage& backdrop() const { return backdrop_; }
 

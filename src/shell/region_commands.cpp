@@ -107,7 +107,7 @@ void addRegionTints(Editor& editor)
         AddCross(editor.scene, static_cast<Integer>(std::lround(m.x)), static_cast<Integer>(std::lround(m.y)),
                  FaultMarkHalf, FaultMarkColor);
     if (editor.canvas)
-        editor.canvas->SetTints(std::move(tints));
+        editor.canvas->SetTints(tints);
 }
 
 void NameRegionPressed(Editor& editor)
