@@ -17,10 +17,11 @@ packages=(
   qt6-wayland weston
   dpkg-dev file desktop-file-utils man-db lintian
   nlohmann-json3-dev qt6-image-formats-plugins python3-ezdxf gdal-bin
+  libboost-dev python3-shapely
 )
 if [ "${1:-}" = windows ]; then
   packages=(cmake ninja-build make qt6-base-dev-tools g++-mingw-w64-x86-64-posix xz-utils googletest wine wine64
-    fonts-liberation2 xvfb xauth openbox xdotool x11-utils nsis librsvg2-bin icoutils python3 locales nlohmann-json3-dev)
+    fonts-liberation2 xvfb xauth openbox xdotool x11-utils nsis librsvg2-bin icoutils python3 locales nlohmann-json3-dev libboost-dev)
 fi
 
 missing=()

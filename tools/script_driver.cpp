@@ -12,6 +12,7 @@
 #include "shell/larger_section.h"
 #include "shell/picture_commands.h"
 #include "shell/precise_editing.h"
+#include "shell/region_commands.h"
 #include "shell/section_documents.h"
 
 #include <QAbstractButton>
@@ -187,6 +188,30 @@ public:
             const std::string name = text.substr(0, bar);
             const std::string kind = text.substr(bar + 1);
             give(vrex::Command::NameLine, [&](vrex::Editor& editor) { vrex::nameChosenLine(editor, name, kind); });
+        } else if (command == "regions") {
+            expectArgs(words, 0, 0);
+            out_ << vrex::regionsListing(front_->editor());
+        } else if (command == "model-bottom") {
+            expectArgs(words, 1, 1);
+            // As typed in the dialog, so that the program refuses it as it refuses the dialog's.
+            give(vrex::Command::ModelBottom, [&](vrex::Editor& editor) { vrex::setModelBottom(editor, words[1]); });
+        } else if (command == "name-region") {
+            if (words.size() < 4)
+                throw BadLine{"name-region takes X Y NAME"};
+            const double x = number(words[1]);
+            const double y = number(words[2]);
+            if (x != std::floor(x) || y != std::floor(y))
+                throw BadLine{"name-region takes a whole pixel"};
+            // The rest of the line, its words joined by one space: a name may hold several.
+            std::string name;
+            for (std::size_t i = 3; i < words.size(); ++i)
+                name += (i > 3 ? " " : "") + words[i];
+            give(vrex::Command::NameRegion, [&](vrex::Editor& editor) {
+                vrex::nameRegionAt(editor, static_cast<int>(x), static_cast<int>(y), name);
+            });
+        } else if (command == "export-model") {
+            expectArgs(words, 1, 1);
+            give(vrex::Command::ExportModel, [&](vrex::Editor& editor) { vrex::exportModelTo(editor, words[1]); });
         } else {
             throw BadLine{"unknown command " + command};
         }

@@ -33,21 +33,6 @@ void forEachVertex(const PolylineStore& store, const Frame& frame, Visit&& visit
     }
 }
 
-// RFC 4180: a field holding a separator, a quote or a line end is quoted,
-// its quotes doubled.
-std::string csvField(std::string_view text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
 // A pasted row has no quoting every spreadsheet reads: a tab or a line end
 // inside a name would start a new cell or row, so it is a blank instead.
 std::string tabField(std::string_view text)
@@ -155,6 +140,19 @@ void writeLayerTable(DxfWriter& dxf, const std::vector<std::string>& lineLayers)
 }
 
 } // namespace
+
+std::string csvField(std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
 
 std::string buildFeetCsv(const PolylineStore& store, const Frame& frame)
 {

@@ -8,6 +8,7 @@
 #include "state/polyline_store.h"
 
 #include <string>
+#include <string_view>
 
 namespace vrex {
 
@@ -16,6 +17,10 @@ namespace vrex {
 // none), quoted as RFC 4180 asks; "." as the decimal sign whatever the
 // locale, CR LF after each row.
 std::string buildFeetCsv(const PolylineStore& store, const Frame& frame);
+
+// RFC 4180: a field holding a separator, a quote or a line end is quoted,
+// its quotes doubled.
+std::string csvField(std::string_view text);
 
 // The same rows separated by tabs, LF after each, as a spreadsheet pastes
 // them: a tab or line end inside a name is a blank there.

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -124,6 +125,54 @@ std::optional<std::string> readLines(const json& lines, SectionDocument& documen
     return std::nullopt;
 }
 
+// The model's settings: its bottom as typed and the names given to regions.
+// Absent when neither is set, as in documents written before there were regions.
+std::optional<json> modelJson(const Section& section)
+{
+    if (!section.modelBottom && section.regionNames.empty())
+        return std::nullopt;
+    json model = json::object();
+    if (section.modelBottom)
+        model["bottom"] = *section.modelBottom;
+    json names = json::array();
+    for (const RegionName& n : section.regionNames)
+        names.push_back({{"x", n.x}, {"y", n.y}, {"name", n.name}});
+    model["materials"] = std::move(names);
+    return model;
+}
+
+std::optional<std::string> readModel(const json& model, Section& section)
+{
+    if (!model.is_object())
+        return std::string("model: not an object");
+    if (const auto bottom = model.find("bottom"); bottom != model.end()) {
+        if (!bottom->is_number() || !std::isfinite(bottom->get<double>()) ||
+            std::abs(bottom->get<double>()) > LargestFeet)
+            return std::string("model.bottom: not a number of feet");
+        section.modelBottom = bottom->get<double>();
+    }
+    if (const auto names = model.find("materials"); names != model.end()) {
+        if (!names->is_array())
+            return std::string("model.materials: not a list");
+        for (std::size_t i = 0; i < names->size(); ++i) {
+            const json& n = (*names)[i];
+            const std::string where = "model.materials[" + std::to_string(i + 1) + "]";
+            const auto x = n.is_object() ? n.find("x") : n.end();
+            const auto y = n.is_object() ? n.find("y") : n.end();
+            const auto name = n.is_object() ? n.find("name") : n.end();
+            if (x == n.end() || y == n.end() || !x->is_number_integer() || !y->is_number_integer() ||
+                x->get<std::int64_t>() < IntegerMin || x->get<std::int64_t>() > IntegerMax ||
+                y->get<std::int64_t>() < IntegerMin || y->get<std::int64_t>() > IntegerMax)
+                return where + ": not two whole numbers of pixels";
+            if (name == n.end() || !name->is_string())
+                return where + ".name: not text";
+            section.regionNames.push_back({static_cast<int>(x->get<std::int64_t>()),
+                                           static_cast<int>(y->get<std::int64_t>()), name->get<std::string>()});
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string buildDocumentJson(const PolylineStore& store, const Section& documentSection, const std::string& folder,
@@ -149,6 +198,8 @@ std::string buildDocumentJson(const PolylineStore& store, const Section& documen
     for (const char* key : {"snapping", "wash", "picture", "frame", "references"})
         if (section.contains(key))
             field(key, compact(section[key]));
+    if (const std::optional<json> model = modelJson(documentSection))
+        field("model", compact(*model));
     text += "  \"lines\": [";
     for (int i = 1; i <= store.CadLineCount; ++i) {
         text += i == 1 ? "\n    " : ",\n    ";
@@ -189,6 +240,9 @@ std::variant<SectionDocument, std::string> readDocumentJson(std::string_view tex
     document.section.frame = canvas;
     if (std::optional<std::string> fault = readSectionFields(in, folder, windowsPaths, document.section))
         return *std::move(fault);
+    if (const auto model = in.find("model"); model != in.end())
+        if (std::optional<std::string> fault = readModel(*model, document.section))
+            return *std::move(fault);
     const auto lines = in.find("lines");
     if (lines == in.end())
         return std::string("lines: missing");

@@ -7,6 +7,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vrex {
 
@@ -79,6 +81,17 @@ public:
     virtual PictureRead LoadPicture(const std::string&) { return {PictureFault::Unreadable, "no pictures here"}; }
     // What the next Cls draws under the scene; nothing: the bare canvas.
     virtual void SetBackdrop(const std::optional<std::string>& /*path*/, Wash /*wash*/) {}
+
+    // Areas tinted under the scene and over the picture, each with its name
+    // written inside it; drawn by every Cls after the backdrop. None: nothing.
+    struct Tint {
+        std::vector<std::pair<double, double>> ring; // canvas pixels
+        Long color = 0;                              // &H00BBGGRR
+        std::string label;
+        double labelX = 0;
+        double labelY = 0;
+    };
+    virtual void SetTints(const std::vector<Tint>& /*tints*/) {}
 
     // The pen width LineToPoint last set here, so that a run of lines of one
     // width sets it once. Kept by the primitives; the canvas never reads it.

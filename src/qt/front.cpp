@@ -9,6 +9,7 @@
 #include "shell/journal_steps.h"
 #include "shell/mouse_input.h"
 #include "shell/pointer_readout.h"
+#include "shell/region_commands.h"
 #include "shell/section_documents.h"
 #include "shell/startup.h"
 
@@ -104,6 +105,7 @@ Front::Front(vrex::Services services)
             connect(bound.button, &QAbstractButton::clicked, this,
                     [this, command] { run([&] { runCommand(*editor_, *command); }); });
     wireKeys(windows_, *controls_, this, [this](Command command) { run([&] { runCommand(*editor_, command); }); });
+    regionCheck_ = new RegionCheckWindow(mainWindow_, [this] { run([&] { CloseRegionCheck(*editor_); }); });
 }
 
 Front::~Front() = default;
@@ -133,8 +135,10 @@ void Front::run(Handler&& handler)
     if (ended_)
         return;
     handleEvent(*editor_, handler);
-    if (!ended_)
+    if (!ended_) {
         controls_->mirror(editor_->controls);
+        regionCheck_->show(editor_->regionView);
+    }
 }
 
 void Front::showWindow(const std::string& name)

@@ -9,6 +9,7 @@
 
 #include "qt/control_mirror.h"
 #include "qt/picture_canvas.h"
+#include "qt/region_check_window.h"
 #include "qt/window_placement.h"
 #include "qt/window_registry.h"
 #include "state/editor.h"
@@ -73,6 +74,7 @@ private:
     QWidget* mainWindow_;
     std::unique_ptr<vrex::Editor> editor_;
     std::unique_ptr<ControlMirror> controls_;
+    RegionCheckWindow* regionCheck_ = nullptr; // owned by the main window
     bool ended_ = false;
 };
 

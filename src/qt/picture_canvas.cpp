@@ -240,7 +240,45 @@ void PictureCanvas::clsNow()
         });
         clearedTo_ = 0;
     }
+    if (!tints_.empty()) {
+        paintScreen([this](QPainter& p) {
+            p.save();
+            p.scale(screenRatio_, screenRatio_);
+            drawTints(p);
+            p.restore();
+        });
+        paint([this](QPainter& p) { drawTints(p); });
+    }
     current_ = QPoint(0, 0);
+}
+
+void PictureCanvas::drawTints(QPainter& p) const
+{
+    // Light enough that the picture shows through and the lines stay on top.
+    constexpr int TintAlpha = 150;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    for (const Tint& tint : tints_) {
+        QPolygonF ring;
+        for (const auto& [x, y] : tint.ring)
+            ring << QPointF(x + 0.5, y + 0.5); // a pixel's centre, where the lines run
+        QColor color = fromRgbLong(tint.color);
+        color.setAlpha(TintAlpha);
+        p.setBrush(color);
+        p.drawPolygon(ring);
+    }
+    QFont face = font();
+    face.setPixelSize(LabelPixelSize);
+    p.setFont(face);
+    p.setPen(QColor(60, 60, 60)); // dark on every light tint, whatever the theme
+    const QFontMetrics metrics(face);
+    for (const Tint& tint : tints_) {
+        const QString words = QString::fromStdString(tint.label);
+        const int width = metrics.horizontalAdvance(words);
+        p.drawText(QPointF(tint.labelX + 0.5 - width / 2.0, tint.labelY + 0.5 + metrics.ascent() / 2.0), words);
+    }
+    p.restore();
 }
 
 vrex::Canvas::PictureRead PictureCanvas::LoadPicture(const std::string& path)

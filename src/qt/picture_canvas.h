@@ -83,6 +83,7 @@ public:
 
     PictureRead LoadPicture(const std::string& path) override;
     void SetBackdrop(const std::optional<std::string>& path, vrex::Wash wash) override;
+    void SetTints(const std::vector<Tint>& tints) override { tints_ = tints; }
     // What Cls paints, in canvas pixels; null without a picture shown.
     const QImage& backdrop() const { return backdrop_; }
 
@@ -139,6 +140,9 @@ private:
     // the picture, its wash or the images' sizes change.
     void fitBackdrops();
     QImage composeBackdrop(QSize size) const;
+    // The regions' tints and names, in canvas pixels, over the backdrop.
+    void drawTints(QPainter& p) const;
+    std::vector<Tint> tints_;
 
     // Pictures read at the screen's pixels, by path; the newest few, so that
     // Undo and Redo between pictures do not read them again.

@@ -57,7 +57,8 @@ void endEditAt(Editor& editor, const DrawingSnapshot& cut)
 
 bool editorIdle(const Editor& editor)
 {
-    return editor.modes.ReadyForCommand && !editor.history.changeOpen() && !editor.frameClicks.active;
+    return editor.modes.ReadyForCommand && !editor.history.changeOpen() && !editor.frameClicks.active &&
+           !editor.regionView.naming;
 }
 
 bool mayRun(const Editor& editor, const CommandRule& rule)

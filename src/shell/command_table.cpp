@@ -11,6 +11,7 @@
 #include "shell/picture_commands.h"
 #include "shell/precise_editing.h"
 #include "shell/program_end.h"
+#include "shell/region_commands.h"
 #include "shell/section_documents.h"
 #include "shell/undo_commands.h"
 #include "shell/view_commands.h"
@@ -43,6 +44,11 @@ constexpr std::string_view WriteKeys[] = {"Ctrl+Shift+W"};
 constexpr std::string_view NameLineKeys[] = {"Ctrl+L"};
 constexpr std::string_view ExportFeetKeys[] = {"Ctrl+E"};
 constexpr std::string_view CopyFeetKeys[] = {"Ctrl+Shift+C"};
+constexpr std::string_view CheckRegionsKeys[] = {"F7"};
+constexpr std::string_view RegionTintsKeys[] = {"T"};
+constexpr std::string_view NameRegionKeys[] = {"M"};
+constexpr std::string_view ModelBottomKeys[] = {"Ctrl+B"};
+constexpr std::string_view ExportModelKeys[] = {"Ctrl+Shift+E"};
 constexpr std::string_view OpenPictureKeys[] = {"Ctrl+I"};
 constexpr std::string_view StepWashKeys[] = {"Ctrl+H"};
 constexpr std::string_view RemovePictureKeys[] = {"Ctrl+Shift+I"};
@@ -155,6 +161,51 @@ constexpr CommandRow Table[] = {
      MainOnly,
      anyTime(),
      &CopyFeetPressed},
+    {Command::CheckRegions,
+     "CheckRegions",
+     "Check the regions",
+     true,
+     {},
+     CheckRegionsKeys,
+     MainOnly,
+     anyTime(),
+     &CheckRegionsPressed},
+    {Command::ToggleRegionTints,
+     "ToggleRegionTints",
+     "Regions tinted (on, off)",
+     true,
+     {},
+     RegionTintsKeys,
+     MainOnly,
+     anyTime(),
+     &ToggleRegionTints},
+    {Command::NameRegion,
+     "NameRegion",
+     "Name this region...",
+     true,
+     {},
+     NameRegionKeys,
+     MainOnly,
+     whenIdle(),
+     &NameRegionPressed},
+    {Command::ModelBottom,
+     "ModelBottom",
+     "The model's bottom...",
+     true,
+     {},
+     ModelBottomKeys,
+     MainOnly,
+     whenIdle(),
+     &ModelBottomPressed},
+    {Command::ExportModel,
+     "ExportModel",
+     "Export for analysis...",
+     true,
+     {},
+     ExportModelKeys,
+     MainOnly,
+     anyTime(),
+     &ExportModelPressed},
     {Command::OpenPicture,
      "OpenPicture",
      "Open a picture to trace...",

@@ -1,4 +1,5 @@
 #include "shell/mouse_input.h"
+#include "shell/region_commands.h"
 
 #include "model/line_edit.h"
 #include "model/line_search.h"
@@ -62,7 +63,9 @@ void CAD8pic_mousedown(Editor& editor, Integer button, Single x, Single y)
     mouse.MouseState = MouseDown;
     // Whatever the press alters is one change, or begins or ends one.
     runAsEdit(editor, [&] {
-        if (editor.frameClicks.active)
+        if (editor.regionView.naming)
+            regionNamingClick(editor, x, y);
+        else if (editor.frameClicks.active)
             frameClick(editor, x, y);
         else
             DispatchCanvasClick(editor);

@@ -91,7 +91,7 @@ void RemovePicture(Editor& editor)
 {
     if (!editor.section.picture)
         return;
-    editor.section.picture.reset(); // the wash, the feet and snapping stay as they are
+    editor.section.picture.reset(); // the rest of the section (the wash, the feet, snapping, the model) stays
     editor.controls.ConcludingInfo = "Removed the picture";
     RedrawAfterClick(editor);
 }

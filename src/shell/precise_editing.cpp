@@ -2,6 +2,7 @@
 
 #include "model/line_search.h"
 #include "model/point_editing.h"
+#include "model/regions.h"
 #include "plotting/scene.h"
 #include "shell/failure_messages.h"
 #include "shell/point_edit_steps.h"
@@ -100,8 +101,12 @@ void addSnapMark(Editor& editor)
         return;
     const Vertex pointer = editor.modes.DraggingPoint ? heldPosition(editor) : mousePosition(editor.mouse);
     const std::optional<SnapTarget> target = FindSnapTarget(editor.store, pointer, *line);
-    if (!target)
+    if (!target) {
+        const Section& s = editor.section;
+        if (const std::optional<Vertex> edge = snapToModelBox(modelBox(s.frame, s.modelBottom), pointer, SnapReach))
+            AddBox(editor.scene, edge->X, edge->Y, SnapMarkHalf, SnapMarkColor);
         return;
+    }
     if (target->onSegment) {
         const Vertex a = GetVertex(editor.store, target->line, target->point);
         const Vertex b = GetVertex(editor.store, target->line, static_cast<Integer>(target->point + 1));

@@ -1,4 +1,5 @@
 #include "shell/startup.h"
+#include "shell/region_commands.h"
 
 #include "export/cad_export.h"
 #include "plotting/canvas.h"
@@ -24,7 +25,7 @@ void StartUpSequence(Editor& editor)
 {
     if (SetUpView(editor.view, editor.canvas->ScaleArea()))
         showEdgeLabels(editor);
-    editor.beforeEachPass = {&addReferenceMarks, &addSnapMark, &addLineNameLabels, &showBackdrop};
+    editor.beforeEachPass = {&addReferenceMarks, &addSnapMark, &addLineNameLabels, &showBackdrop, &addRegionTints};
     DefinePalette(editor.palette);
     InitialiseEditorState(editor);
     ResetCommandState(editor);

@@ -1,5 +1,6 @@
 #include "shell/vertex_placement.h"
 
+#include "model/regions.h"
 #include "model/snapping.h"
 #include "state/editor.h"
 
@@ -12,7 +13,10 @@ Vertex clickPosition(const Editor& editor, Vertex pointer, Integer skipLine)
     if (!editor.section.snapping)
         return pointer;
     const std::optional<SnapTarget> target = FindSnapTarget(editor.store, pointer, skipLine);
-    return target ? target->at : pointer;
+    if (target)
+        return target->at;
+    const Section& s = editor.section;
+    return snapToModelBox(modelBox(s.frame, s.modelBottom), pointer, SnapReach).value_or(pointer);
 }
 
 bool placedByKeys(const Editor& editor)

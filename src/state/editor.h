@@ -14,6 +14,7 @@
 #include "state/palette.h"
 #include "state/point_edit_state.h"
 #include "state/polyline_store.h"
+#include "state/region_view.h"
 #include "state/section.h"
 #include "state/services.h"
 #include "state/undo_history.h"
@@ -52,6 +53,7 @@ struct Editor {
     JournalState journal;
     PromptFailure promptFailure;
     DocumentState document;
+    RegionView regionView;
 
     Canvas* canvas = nullptr;
     Services services;

@@ -29,6 +29,15 @@ struct SectionPicture {
     bool operator==(const SectionPicture&) const = default;
 };
 
+// A region's material as the user named it: the region that holds this
+// canvas pixel takes the name, however the lines around it move.
+struct RegionName {
+    int x = 0;
+    int y = 0;
+    std::string name; // UTF-8
+    bool operator==(const RegionName&) const = default;
+};
+
 struct Section {
     std::optional<SectionPicture> picture;
     Wash wash = Wash::Washed;
@@ -39,6 +48,10 @@ struct Section {
     // Clicks take the position of a near vertex or segment of another line.
     // Kept with the section, but a setting: undo and redo leave it as it is.
     bool snapping = false;
+    // The model box's bottom elevation in feet as typed; none: the frame's.
+    std::optional<double> modelBottom;
+    // Later names of the same region win.
+    std::vector<RegionName> regionNames;
     bool operator==(const Section&) const = default;
 };
 

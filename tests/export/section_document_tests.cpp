@@ -112,6 +112,10 @@ RC_GTEST_PROP(SectionDocumentProperties, AnySectionSavedAndReadIsTheSameSection,
         section.picture = SectionPicture{"/home/ann/scans/\xce\xa4\xce\xbf\xce\xbc\xce\xae A.png", 6000, 4000};
     if (*gen::arbitrary<bool>())
         section.references = {{10, 20, 0}, {700, 20, 1200.5}, {30, 5, 100}, {30, 400, -20.25}};
+    if (*gen::arbitrary<bool>())
+        section.modelBottom = *gen::inRange(-100000, 100000) / 13.0;
+    for (const std::string& name : *gen::resize(4, gen::container<std::vector<std::string>>(lineName())))
+        section.regionNames.push_back({*gen::inRange(0, 785), *gen::inRange(0, 442), name});
 
     const std::string text = buildDocumentJson(store, section, "/home/ann/", false);
     const auto read = readDocumentJson(text, "/home/ann/", false, Canvas);
@@ -158,6 +162,8 @@ TEST(SectionDocument, ADamagedOrNewerDocumentIsRefusedSayingWhere)
     AppendPoint(store, {30, 40});
     Section section;
     section.frame = Canvas;
+    section.modelBottom = -40;
+    section.regionNames = {{100, 200, "Clay"}};
     const std::string good = buildDocumentJson(store, section, {}, false);
     const auto replaced = [&good](const std::string& from, const std::string& to) {
         std::string text = good;
@@ -192,6 +198,12 @@ TEST(SectionDocument, ADamagedOrNewerDocumentIsRefusedSayingWhere)
         {replaced("[30,40]", "[30,40000]"), "lines[1].vertices[2]: not two whole numbers of pixels"},
         {replaced("[30,40]", "[30]"), "lines[1].vertices[2]: not two whole numbers of pixels"},
         {replaced("[30,40]", "[30,40]" + nineteenMore), "lines[1]: 21 vertices, more than the 20 a line holds"},
+        {replaced("\"model\": {", "\"model\": 3, \"x\": {"), "model: not an object"},
+        {replaced("\"bottom\":-40.0", "\"bottom\":\"deep\""), "model.bottom: not a number of feet"},
+        {replaced("\"bottom\":-40.0", "\"bottom\":1e12"), "model.bottom: not a number of feet"},
+        {replaced("\"materials\":[", "\"materials\":7,\"y\":["), "model.materials: not a list"},
+        {replaced("\"x\":100", "\"x\":100.5"), "model.materials[1]: not two whole numbers of pixels"},
+        {replaced("\"name\":\"Clay\"", "\"name\":false"), "model.materials[1].name: not text"},
     };
     for (const auto& c : cases) {
         const auto read = readDocumentJson(c.text, {}, false, Canvas);
@@ -199,6 +211,19 @@ TEST(SectionDocument, ADamagedOrNewerDocumentIsRefusedSayingWhere)
         EXPECT_TRUE(std::get<std::string>(read).starts_with(c.reason))
             << "got: " << std::get<std::string>(read) << "\nwanted: " << c.reason;
     }
+}
+
+TEST(SectionDocument, ADocumentWithoutTheModelOpensWithTheFramesBottomAndNoNames)
+{
+    PolylineStore store;
+    Section section;
+    section.frame = Canvas;
+    const std::string text = buildDocumentJson(store, section, {}, false);
+    EXPECT_EQ(text.find("model"), std::string::npos); // as documents were before there were regions
+    const auto read = readDocumentJson(text, {}, false, Canvas);
+    ASSERT_TRUE(std::holds_alternative<SectionDocument>(read));
+    EXPECT_EQ(std::get<SectionDocument>(read).section.modelBottom, std::nullopt);
+    EXPECT_TRUE(std::get<SectionDocument>(read).section.regionNames.empty());
 }
 
 TEST(SectionDocument, TooManyLinesForTheSettingAreRefusedAndTheLargerSettingTakesThem)

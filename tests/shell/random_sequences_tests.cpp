@@ -17,6 +17,7 @@
 #include "forms/control_names.h"
 #include "model/line_edit.h"
 #include "model/line_search.h"
+#include "model/regions.h"
 #include "model/store_invariants.h"
 #include "shell/command_buttons.h"
 #include "shell/command_table.h"
@@ -639,9 +640,15 @@ private:
             const Vertex held = heldAt(before.offset);
             if (now->X == held.X && now->Y == held.Y)
                 continue;
-            const std::optional<SnapTarget> taken =
-                before.snapping ? FindSnapTarget(editor.store, held, dragLineOf(slot)) : std::nullopt;
-            if (!taken || taken->at.X != now->X || taken->at.Y != now->Y)
+            std::optional<Vertex> taken;
+            if (before.snapping) {
+                // A line's vertex or segment first; else the model box's sides and bottom.
+                const std::optional<SnapTarget> onLine = FindSnapTarget(editor.store, held, dragLineOf(slot));
+                const Section& section = editor.section;
+                taken = onLine ? std::optional<Vertex>(onLine->at)
+                               : snapToModelBox(modelBox(section.frame, section.modelBottom), held, SnapReach);
+            }
+            if (!taken || taken->X != now->X || taken->Y != now->Y)
                 return moved + ", not to the pointer plus the keys' offset " + std::to_string(before.offset.X) + "," +
                        std::to_string(before.offset.Y) + (before.snapping ? " nor onto what snapping takes" : "");
             reached_.vertexSnapped = 1;
