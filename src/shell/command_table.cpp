@@ -1,6 +1,7 @@
 #include "shell/command_table.h"
 
 #include "forms/control_names.h"
+#include "shell/calibration_commands.h"
 #include "shell/command_buttons.h"
 #include "shell/command_line.h"
 #include "shell/drawing_files.h"
@@ -47,6 +48,7 @@ constexpr std::string_view OpenPictureKeys[] = {"Ctrl+I"};
 constexpr std::string_view StepWashKeys[] = {"Ctrl+H"};
 constexpr std::string_view RemovePictureKeys[] = {"Ctrl+Shift+I"};
 constexpr std::string_view SetFrameKeys[] = {"Ctrl+K"};
+constexpr std::string_view CalibrationKeys[] = {"Ctrl+Shift+K"};
 constexpr std::string_view SnappingKeys[] = {"S"};
 constexpr std::string_view TypePositionKeys[] = {"P"};
 constexpr std::string_view LargerSectionKeys[] = {"Ctrl+Shift+L"};
@@ -191,6 +193,16 @@ constexpr CommandRow Table[] = {
      MainOnly,
      whenIdle(),
      &SetFramePressed},
+    // The points' clicks are one change when they end, as the four clicks are.
+    {Command::PickCalibrationPoints,
+     "PickCalibrationPoints",
+     "Pick reference points...",
+     true,
+     {},
+     CalibrationKeys,
+     MainOnly,
+     whenIdle(),
+     &PickCalibrationPointsPressed},
     // A setting, not a change: undo leaves it as it is.
     {Command::ToggleSnapping,
      "ToggleSnapping",

@@ -40,6 +40,7 @@ enum class Command {
     StepWash,
     RemovePicture,
     SetFrame,
+    PickCalibrationPoints,
     ToggleSnapping,
     ToggleLargerSection,
     TypePosition,

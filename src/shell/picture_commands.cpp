@@ -84,7 +84,8 @@ void RemovePicture(Editor& editor)
 {
     if (!editor.section.picture)
         return;
-    editor.section = Section{std::nullopt, editor.section.wash, editor.section.frame, editor.section.references};
+    // Only the picture: the frame, its points and snapping stay as they are.
+    editor.section.picture.reset();
     editor.controls.ConcludingInfo = "Removed the picture";
     RedrawAfterClick(editor);
 }

@@ -3,6 +3,7 @@
 #include "plotting/canvas.h"
 #include "plotting/define_palette.h"
 #include "plotting/view.h"
+#include "shell/calibration_commands.h"
 #include "shell/command_buttons.h"
 #include "shell/frame_commands.h"
 #include "shell/line_name_labels.h"
@@ -20,7 +21,7 @@ void StartUpSequence(Editor& editor)
 {
     if (SetUpView(editor.view, editor.canvas->ScaleArea()))
         showEdgeLabels(editor);
-    editor.beforeEachPass = {&addReferenceMarks, &addSnapMark, &addLineNameLabels, &showBackdrop};
+    editor.beforeEachPass = {&addReferenceMarks, &addCalibrationMarks, &addSnapMark, &addLineNameLabels, &showBackdrop};
     DefinePalette(editor.palette);
     InitialiseEditorState(editor);
     ResetCommandState(editor);
