@@ -16,6 +16,7 @@ RATIOS = [
     ("start with 1000 leftovers / with none", "BM_StartUpLeftovers", "BM_StartUp", 1.3),
     ("scene pass with picture / without", "BM_ScenePassWithPicture", "BM_ScenePassWithoutPicture", 1.3),
     ("open picture / decode alone", "BM_OpenPicture", "BM_DecodeAlone", 1.0),
+    ("magnifier move / canvas move", "BM_MagnifierMove", "BM_CanvasMoveBigPicture", 1.5),
     ("click in a 5000-vertex section / in a 55-vertex one", "BM_ClickLargeSection", "BM_ClickSmallSection", 2.0),
     # Reported, with no target yet.
     ("save 5000-vertex document / write 55-vertex export file", "BM_SaveLargeDocument", "BM_WriteSmallExportFile", None),

@@ -11,6 +11,7 @@
 #include "shell/feet_exports.h"
 #include "shell/frame_commands.h"
 #include "shell/larger_section.h"
+#include "shell/magnifier_commands.h"
 #include "shell/picture_commands.h"
 #include "shell/precise_editing.h"
 #include "shell/section_documents.h"
@@ -177,6 +178,18 @@ public:
                 throw BadLine{"snap takes on or off"};
             const bool on = words[1] == "on";
             give(vrex::Command::ToggleSnapping, [&](vrex::Editor& editor) { vrex::SetSnapping(editor, on); });
+        } else if (command == "magnifier") {
+            expectArgs(words, 1, 1);
+            if (words[1] == "on" || words[1] == "off") {
+                const bool on = words[1] == "on";
+                give(vrex::Command::ToggleMagnifier, [&](vrex::Editor& editor) { vrex::setMagnifier(editor, on); });
+            } else {
+                const double power = number(words[1]);
+                if (power != std::floor(power))
+                    throw BadLine{"magnifier takes on, off or a whole number"};
+                give(vrex::Command::MagnifierLarger,
+                     [&](vrex::Editor& editor) { vrex::setMagnifierPower(editor, static_cast<int>(power)); });
+            }
         } else if (command == "larger") {
             expectArgs(words, 1, 1);
             if (words[1] != "on" && words[1] != "off")
