@@ -73,8 +73,9 @@ void Magnifier::compose(const vrex::Editor& editor)
         own = source_.size(section.picture->path);
         if (!own.isEmpty()) {
             const QSize drawn = fittedSize(own, area);
-            placed = QRectF(QPointF((area.width() - drawn.width()) / 2, (area.height() - drawn.height()) / 2),
-                            QSizeF(drawn));
+            // Where the canvas puts it, to the whole pixel.
+            const QPoint corner((area.width() - drawn.width()) / 2, (area.height() - drawn.height()) / 2);
+            placed = QRectF(QPointF(corner), QSizeF(drawn));
             perCanvas = own.width() / placed.width();
         }
     }

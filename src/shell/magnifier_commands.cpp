@@ -31,8 +31,8 @@ void setMagnifier(Editor& editor, bool on)
 bool setMagnifierPower(Editor& editor, int power)
 {
     if (power < LeastMagnifierPower || power > MostMagnifierPower) {
-        editor.controls.UserMustSee = "The magnifier enlarges " + std::to_string(LeastMagnifierPower) + "x to " +
-                                      std::to_string(MostMagnifierPower) + "x, not " + std::to_string(power) + "x";
+        editor.controls.ConcludingInfo = "The magnifier enlarges " + std::to_string(LeastMagnifierPower) + "x to " +
+                                         std::to_string(MostMagnifierPower) + "x, not " + std::to_string(power) + "x";
         return false;
     }
     editor.magnifier.power = power;

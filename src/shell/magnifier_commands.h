@@ -13,7 +13,7 @@ void MagnifierSmaller(Editor& editor);           // [
 void ToggleMagnifierPictureFull(Editor& editor); // Shift+M
 
 void setMagnifier(Editor& editor, bool on);
-// Refused, with the reason in the prompt line, outside 2x to 8x.
+// Refused, saying why, outside 2x to 8x.
 bool setMagnifierPower(Editor& editor, int power);
 
 } // namespace vrex

@@ -126,7 +126,7 @@ TEST_F(Magnifying, ItStepsFromTwoToEightTimes)
     EXPECT_EQ(front->editor().magnifier.power, 2);
     EXPECT_EQ(magnifier().canvasPixelSide(), 4);
     front->perform([](Editor& e) { EXPECT_FALSE(setMagnifierPower(e, 9)); });
-    EXPECT_EQ(text("UserMustSee8lbl"), "The magnifier enlarges 2x to 8x, not 9x");
+    EXPECT_EQ(text("ConcludingInfoToUser8lbl"), "The magnifier enlarges 2x to 8x, not 9x");
 }
 
 } // namespace
