@@ -42,23 +42,24 @@ std::string nextPrompt(const FrameClicks& clicks)
     return "Click another point, or on a marked one to change, move or remove it; Esc cancels";
 }
 
-// Each point's residual under the map of all of them, and the largest, or
-// why they give no map yet.
-std::string residualsSaid(const std::vector<CalibrationPoint>& points)
+// The point's residual under the map of all the points (none given: the
+// largest alone), or why they give no map yet. Short enough for the
+// prompt line.
+std::string residualsSaid(const std::vector<CalibrationPoint>& points, std::optional<std::size_t> point)
 {
     const std::variant<AffineFit, std::string> fit = fitAffine(points);
     if (const auto* reason = std::get_if<std::string>(&fit))
         return points.size() < 3 ? std::string() : "no map yet: " + *reason;
     const AffineFit& f = std::get<AffineFit>(fit);
-    std::string said = "residuals";
-    for (std::size_t i = 0; i < f.residuals.size(); ++i)
-        said += (i == 0 ? " " : ", ") + residualText(f.residuals[i]);
-    return said + "; largest " + residualText(f.largest);
+    const std::string largest = "largest residual " + residualText(f.largest);
+    if (!point || *point >= f.residuals.size())
+        return largest;
+    return "residual " + residualText(f.residuals[*point]) + ", " + largest;
 }
 
-void say(Editor& editor, const std::string& done)
+void say(Editor& editor, const std::string& done, std::optional<std::size_t> point = std::nullopt)
 {
-    const std::string residuals = residualsSaid(editor.frameClicks.calibration);
+    const std::string residuals = residualsSaid(editor.frameClicks.calibration, point);
     editor.controls.UserMustSee =
         done + (residuals.empty() ? "" : " (" + residuals + ")") + ". " + nextPrompt(editor.frameClicks);
 }
@@ -136,7 +137,7 @@ void askNewPoint(Editor& editor, double x, double y)
         finish(editor);
         return;
     }
-    say(editor, "Point " + std::to_string(number) + " added");
+    say(editor, "Point " + std::to_string(number) + " added", number - 1);
 }
 
 // A marked point's dialog: its feet again, then kept, removed or moved.
@@ -189,7 +190,7 @@ void askKeptPoint(Editor& editor, std::size_t index)
         RedrawAfterClick(editor);
         return;
     }
-    say(editor, "Point " + number + " kept");
+    say(editor, "Point " + number + " kept", index);
 }
 
 } // namespace
@@ -246,7 +247,7 @@ void calibrationClick(Editor& editor, double x, double y)
         clicks.calibration[index].x = x;
         clicks.calibration[index].y = y;
         clicks.moving = -1;
-        say(editor, "Point " + std::to_string(index + 1) + " moved");
+        say(editor, "Point " + std::to_string(index + 1) + " moved", index);
     } else if (const std::optional<std::size_t> near = pointNear(clicks.calibration, x, y)) {
         askKeptPoint(editor, *near);
     } else if (clicks.calibration.size() >= MostCalibrationPoints) {

@@ -9,9 +9,9 @@
 //     and Cancel and Esc end them, leaving the feet as they were.
 //  2. A click away from the marked points asks both feet of a new one; a
 //     click on one asks its feet again, and it may be kept, removed or moved
-//     to the next click. From the third point on, the prompt line gives each
-//     point's residual, the distance in feet from where the map of all of
-//     them puts it.
+//     to the next click. From the third point on, the prompt line gives the
+//     point's residual (the distance in feet from where the map of all the
+//     points puts it) and the largest.
 //  3. "Add it and set the feet" (or "Keep it and set the feet") sets the
 //     frame from the points as one change, or says why the points give none.
 

@@ -615,8 +615,8 @@ TEST_F(SectionTest, ReferencePointsWithBothFeetSetATiltedFrameSayTheirResidualsA
                    "Point 2 added. Click point 3 and type both its feet (three or more set the feet); "
                    "Esc cancels"},
                   {400, 400,
-                   "Point 3 added (residuals 0.000 ft, 0.000 ft, 0.000 ft; largest 0.000 ft). Click "
-                   "another point, or on a marked one to change, move or remove it; Esc cancels"}};
+                   "Point 3 added (residual 0.000 ft, largest residual 0.000 ft). Click another point, or on "
+                   "a marked one to change, move or remove it; Esc cancels"}};
     for (const auto& p : points) {
         answers.push_back(FormAnswer{0, feetOf(p.x, p.y)});
         support::tap(editor, p.x, p.y);
