@@ -25,6 +25,8 @@ Magnifier::Magnifier(PictureCanvas& canvas) : QWidget(&canvas), canvas_(canvas)
     setObjectName(QStringLiteral("Magnifier"));
     // The canvas under it keeps every press and move.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // It paints every pixel of itself: the canvas under it is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(Side, Side);
     hide();
 }
@@ -60,8 +62,10 @@ void Magnifier::compose(const vrex::Editor& editor)
     const QSize area = canvas_.drawingArea().size();
     // At the screen's own pixels, so that a scaled screen shows the picture's pixels sharp.
     const qreal ratio = devicePixelRatioF();
-    shown_ = QImage(QSize(Side, Side) * ratio, QImage::Format_RGB32);
-    shown_.setDevicePixelRatio(ratio);
+    if (shown_.size() != QSize(Side, Side) * ratio) {
+        shown_ = QImage(QSize(Side, Side) * ratio, QImage::Format_RGB32);
+        shown_.setDevicePixelRatio(ratio);
+    }
     shown_.fill(canvas_.palette().color(QPalette::Base));
     QPainter p(&shown_);
 
@@ -107,29 +111,35 @@ void Magnifier::compose(const vrex::Editor& editor)
         }
     }
 
-    p.setRenderHint(QPainter::Antialiasing);
+    // Only what falls inside the magnifier, in canvas pixels: at 4x on a
+    // scan a few canvas pixels across, of a section of thousands of vertices.
+    const double span = middle / canvasPixel_ + 4;
+    const QRectF seen(at.X - span, at.Y - span, 2 * span, 2 * span);
     const vrex::PolylineStore& store = editor.store;
     for (int i = 1; i <= store.CadLineCount; ++i) {
         const vrex::CadLine& line = store.CadLines[i];
         const QColor color = i == store.SelectedLine ? ChosenColor : OtherColor;
-        p.setPen(QPen(color, 2));
-        QPointF previous;
+        const QPen segmentPen(color, 2);
+        const QPen vertexPen(color, 1);
         for (int j = 1; j <= line.PointCount; ++j) {
             const vrex::CadPoint& v = store.CadPoints[line.PointIds[j]];
-            const QPointF here = fromCanvas(v.X + 0.5, v.Y + 0.5);
-            if (j > 1)
-                p.drawLine(previous, here);
-            previous = here;
-        }
-        p.setPen(QPen(color, 1));
-        for (int j = 1; j <= line.PointCount; ++j) {
-            const vrex::CadPoint& v = store.CadPoints[line.PointIds[j]];
-            p.drawRect(QRectF(fromCanvas(v.X + 0.5, v.Y + 0.5) - QPointF(3, 3), QSizeF(6, 6)));
+            const QPointF here(v.X, v.Y);
+            if (j > 1) {
+                const vrex::CadPoint& u = store.CadPoints[line.PointIds[j - 1]];
+                const QPointF before(u.X, u.Y);
+                if (seen.intersects(QRectF(before, here).normalized().adjusted(-1, -1, 1, 1))) {
+                    p.setPen(segmentPen);
+                    p.drawLine(fromCanvas(u.X + 0.5, u.Y + 0.5), fromCanvas(v.X + 0.5, v.Y + 0.5));
+                }
+            }
+            if (seen.contains(here)) {
+                p.setPen(vertexPen);
+                p.drawRect(QRectF(fromCanvas(v.X + 0.5, v.Y + 0.5) - QPointF(3, 3), QSizeF(6, 6)));
+            }
         }
     }
 
     // The canvas pixel a click takes: outlined, with a cross through it.
-    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(CrossColor, 1));
     const QPointF corner = fromCanvas(at.X, at.Y);
     p.drawRect(QRectF(corner, QSizeF(canvasPixel_, canvasPixel_)));
