@@ -18,6 +18,7 @@ RATIOS = [
     ("open picture / decode alone", "BM_OpenPicture", "BM_DecodeAlone", 1.0),
     ("open 35 MP TIFF / decode alone", "BM_OpenTiff", "BM_DecodeTiffAlone", 1.0),
     ("canvas move, nothing changes / canvas move, a vertex dragged", "BM_CanvasMove", "BM_CanvasMoveDragged", 0.2),
+    ("magnifier move / canvas move", "BM_MagnifierMove", "BM_CanvasMoveBigPicture", 1.5),
     ("click in a 5000-vertex section / in a 55-vertex one", "BM_ClickLargeSection", "BM_ClickSmallSection", 2.0),
     # Reported, with no target yet.
     ("save 5000-vertex document / write 55-vertex export file", "BM_SaveLargeDocument", "BM_WriteSmallExportFile", None),

@@ -4,12 +4,14 @@
 #include "qt/bound_control.h"
 #include "qt/front.h"
 #include "qt/platform_services.h"
+#include "shell/calibration_commands.h"
 #include "shell/command_table.h"
 #include "shell/control_table.h"
 #include "shell/drawing_files.h"
 #include "shell/feet_exports.h"
 #include "shell/frame_commands.h"
 #include "shell/larger_section.h"
+#include "shell/magnifier_commands.h"
 #include "shell/picture_commands.h"
 #include "shell/precise_editing.h"
 #include "shell/region_commands.h"
@@ -47,6 +49,14 @@ constexpr std::size_t MaxLineBytes = 4096;
 struct BadLine {
     std::string reason;
 };
+
+// Ten significant digits: enough to check a map by, and the same on every build.
+std::string significant(double v)
+{
+    std::ostringstream text;
+    text << std::setprecision(10) << (v == 0 ? 0.0 : v); // never "-0"
+    return text.str();
+}
 
 std::string quoted(const QString& text)
 {
@@ -148,6 +158,15 @@ public:
             for (std::size_t i = 0; i < 4; ++i)
                 points[i] = {number(words[3 * i + 1]), number(words[3 * i + 2]), number(words[3 * i + 3])};
             give(vrex::Command::SetFrame, [&](vrex::Editor& editor) { vrex::setFrameFromReferences(editor, points); });
+        } else if (command == "calibrate-points") {
+            expectArgs(words, 4, 4 * vrex::MostCalibrationPoints + 4);
+            if ((words.size() - 1) % 4 != 0)
+                throw BadLine{"calibrate-points takes X Y LATERAL ELEVATION for each point"};
+            std::vector<vrex::CalibrationPoint> points;
+            for (std::size_t i = 1; i + 3 < words.size(); i += 4)
+                points.push_back({number(words[i]), number(words[i + 1]), number(words[i + 2]), number(words[i + 3])});
+            give(vrex::Command::PickCalibrationPoints,
+                 [&](vrex::Editor& editor) { vrex::setFrameFromCalibration(editor, points); });
         } else if (command == "export-feet") {
             expectArgs(words, 1, 1);
             give(vrex::Command::ExportFeet, [&](vrex::Editor& editor) { vrex::exportFeetTo(editor, words[1]); });
@@ -160,6 +179,18 @@ public:
                 throw BadLine{"snap takes on or off"};
             const bool on = words[1] == "on";
             give(vrex::Command::ToggleSnapping, [&](vrex::Editor& editor) { vrex::SetSnapping(editor, on); });
+        } else if (command == "magnifier") {
+            expectArgs(words, 1, 1);
+            if (words[1] == "on" || words[1] == "off") {
+                const bool on = words[1] == "on";
+                give(vrex::Command::ToggleMagnifier, [&](vrex::Editor& editor) { vrex::setMagnifier(editor, on); });
+            } else {
+                const double power = number(words[1]);
+                if (power != std::floor(power))
+                    throw BadLine{"magnifier takes on, off or a whole number"};
+                give(vrex::Command::MagnifierLarger,
+                     [&](vrex::Editor& editor) { vrex::setMagnifierPower(editor, static_cast<int>(power)); });
+            }
         } else if (command == "larger") {
             expectArgs(words, 1, 1);
             if (words[1] != "on" && words[1] != "off")
@@ -402,6 +433,16 @@ private:
         edges.WorldBottom = static_cast<vrex::Single>(s.frame.bottom);
         const vrex::EdgeLabels labels = vrex::edgeLabels(edges);
         out_ << "frame " << labels.left << ' ' << labels.right << ' ' << labels.top << ' ' << labels.bottom << '\n';
+        if (s.frame.map) {
+            const vrex::AffineMap& m = *s.frame.map;
+            out_ << "map";
+            for (double v : {m.a, m.b, m.c, m.d, m.e, m.f})
+                out_ << ' ' << significant(v);
+            const std::vector<double> residuals = vrex::residualsUnder(s.frame, s.calibration);
+            out_ << "\nresidual "
+                 << vrex::feetText(residuals.empty() ? 0 : *std::max_element(residuals.begin(), residuals.end()))
+                 << '\n';
+        }
     }
 
     void listWindows()

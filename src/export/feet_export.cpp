@@ -1,6 +1,7 @@
 #include "export/feet_export.h"
 
 #include "export/dxf_layer_names.h"
+#include "state/affine_frame.h"
 
 #include <algorithm>
 #include <string_view>
@@ -28,7 +29,8 @@ void forEachVertex(const PolylineStore& store, const Frame& frame, Visit&& visit
         const CadLine& line = store.CadLines[i];
         for (int j = 1; j <= line.PointCount; ++j) {
             const CadPoint& p = store.CadPoints[line.PointIds[j]];
-            visit(FeetVertex{i, j, lateralFeet(frame, p.X), elevationFeet(frame, p.Y)});
+            const FeetPoint feet = feetAt(frame, p.X, p.Y);
+            visit(FeetVertex{i, j, feet.lateral, feet.elevation});
         }
     }
 }
@@ -172,10 +174,24 @@ std::string buildFeetDxf(const PolylineStore& store, const Frame& frame)
     dxf.pair(2, "HEADER");
     dxf.pair(9, "$ACADVER");
     dxf.pair(1, "AC1009");
+    double least[2] = {std::min(frame.left, frame.right), std::min(frame.top, frame.bottom)};
+    double most[2] = {std::max(frame.left, frame.right), std::max(frame.top, frame.bottom)};
+    if (frame.map) { // a tilted frame reaches past its edges' middles: its four corners
+        const FeetPoint corners[] = {feetAt(frame, 0, 0), feetAt(frame, frame.width, 0), feetAt(frame, 0, frame.height),
+                                     feetAt(frame, frame.width, frame.height)};
+        least[0] = most[0] = corners[0].lateral;
+        least[1] = most[1] = corners[0].elevation;
+        for (const FeetPoint& c : corners) {
+            least[0] = std::min(least[0], c.lateral);
+            least[1] = std::min(least[1], c.elevation);
+            most[0] = std::max(most[0], c.lateral);
+            most[1] = std::max(most[1], c.elevation);
+        }
+    }
     dxf.pair(9, "$EXTMIN");
-    dxf.point(10, std::min(frame.left, frame.right), std::min(frame.top, frame.bottom));
+    dxf.point(10, least[0], least[1]);
     dxf.pair(9, "$EXTMAX");
-    dxf.point(10, std::max(frame.left, frame.right), std::max(frame.top, frame.bottom));
+    dxf.point(10, most[0], most[1]);
     dxf.pair(0, "ENDSEC");
     const std::vector<std::string> layers = dxfLineLayers(store);
     writeLayerTable(dxf, layers);
@@ -188,7 +204,8 @@ std::string buildFeetDxf(const PolylineStore& store, const Frame& frame)
         const std::string& layer = layers[static_cast<std::size_t>(i - 1)];
         const auto at = [&](int j) {
             const CadPoint& p = store.CadPoints[line.PointIds[j]];
-            return std::pair{lateralFeet(frame, p.X), elevationFeet(frame, p.Y)};
+            const FeetPoint feet = feetAt(frame, p.X, p.Y);
+            return std::pair{feet.lateral, feet.elevation};
         };
         if (line.PointCount == 1) {
             dxf.pair(0, "POINT");

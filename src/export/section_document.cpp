@@ -191,11 +191,13 @@ std::string buildDocumentJson(const PolylineStore& store, const Section& documen
         text += ",\n";
     };
     field("format", compact(FormatName));
-    field("version", std::to_string(DocumentFormatVersion));
+    // A tilted frame is read only by a program that knows its points; any
+    // other document is the first format still, byte for byte.
+    field("version", std::to_string(documentSection.calibration.empty() ? 1 : DocumentFormatVersion));
     if (!origin.path.empty())
         field("document", compact({{"path", origin.path}, {"stamp", origin.stamp}}));
     field("larger", store.limits == LargerLimits ? "true" : "false");
-    for (const char* key : {"snapping", "wash", "picture", "frame", "references"})
+    for (const char* key : {"snapping", "wash", "picture", "frame", "references", "calibration"})
         if (section.contains(key))
             field(key, compact(section[key]));
     if (const std::optional<json> model = modelJson(documentSection))

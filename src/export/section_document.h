@@ -16,7 +16,9 @@
 
 namespace vrex {
 
-inline constexpr int DocumentFormatVersion = 1;
+// The newest format this program writes and reads: 2 holds the points of a
+// tilted frame; documents without them are still written as 1.
+inline constexpr int DocumentFormatVersion = 2;
 inline constexpr std::string_view DocumentEnding = ".vrex";
 
 // In a journal: the document the run was editing and its file's stamp then.

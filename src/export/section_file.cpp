@@ -60,6 +60,12 @@ void writeSectionFields(nlohmann::json& out, const Section& section, const std::
         }
         out["references"] = std::move(references);
     }
+    if (!section.calibration.empty()) {
+        json calibration = json::array();
+        for (const CalibrationPoint& p : section.calibration)
+            calibration.push_back({{"x", p.x}, {"y", p.y}, {"lateral", p.lateral}, {"elevation", p.elevation}});
+        out["calibration"] = std::move(calibration);
+    }
     out["snapping"] = section.snapping;
 }
 
@@ -89,6 +95,7 @@ std::optional<std::string> readSectionFields(const nlohmann::json& in, const std
             return std::string("the frame's ") + key + " is not a number";
         section.frame.*field = *v;
     }
+    section.frame.map.reset(); // the edges alone: a map comes only from its points, below
     // Refused as the dialog refuses it: a file is one more way in.
     if (std::optional<std::string> fault = frameFault(section.frame))
         return *std::move(fault);
@@ -108,6 +115,32 @@ std::optional<std::string> readSectionFields(const nlohmann::json& in, const std
                 return "reference " + std::to_string(i + 1) + " is not x, y and its " + axis;
             section.references.push_back({*x, *y, *feet});
         }
+    }
+
+    // The points with both feet a tilted frame was fitted to: fitted again,
+    // refused as the command refuses them.
+    const auto calibration = in.find("calibration");
+    if (calibration != in.end()) {
+        if (!calibration->is_array())
+            return std::string("calibration: not a list of points");
+        std::vector<CalibrationPoint> points;
+        for (std::size_t i = 0; i < calibration->size(); ++i) {
+            const json& point = (*calibration)[i];
+            const auto value = [&](const char* key) { return point.is_object() ? numberAt(point, key) : std::nullopt; };
+            const std::optional<double> x = value("x");
+            const std::optional<double> y = value("y");
+            const std::optional<double> lateral = value("lateral");
+            const std::optional<double> elevation = value("elevation");
+            if (!x || !y || !lateral || !elevation)
+                return "calibration[" + std::to_string(i + 1) + "]: not x, y, lateral and elevation";
+            points.push_back({*x, *y, *lateral, *elevation});
+        }
+        std::variant<Frame, std::string> fitted = frameFromCalibration(section.frame, points);
+        if (auto* reason = std::get_if<std::string>(&fitted))
+            return "calibration: " + *reason;
+        section.frame = std::get<Frame>(fitted);
+        section.calibration = std::move(points);
+        section.references.clear();
     }
 
     const auto picture = in.find("picture");

@@ -58,7 +58,8 @@ PictureCanvas* newCanvasInLightPalette()
 } // namespace
 
 Front::Front(vrex::Services services)
-    : canvas_(newCanvasInLightPalette()), windows_(canvas_), mainWindow_(windows_.window(names::MainWindow))
+    : canvas_(newCanvasInLightPalette()), magnifier_(new Magnifier(*canvas_)), windows_(canvas_),
+      mainWindow_(windows_.window(names::MainWindow))
 {
     // The program's end is the core's to decide: closing windows is not one.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -90,6 +91,7 @@ Front::Front(vrex::Services services)
         const auto button = static_cast<Integer>(e.button);
         const Single x = toSingle(e.x);
         const Single y = toSingle(e.y);
+        pointerMoving_ = e.kind == PointerEvent::Kind::Move;
         run([&] {
             switch (e.kind) {
             case PointerEvent::Kind::Down: CAD8pic_mousedown(*editor_, button, x, y); break;
@@ -134,11 +136,15 @@ void Front::run(Handler&& handler)
 {
     if (ended_)
         return;
+    const Single pacedAt = editor_->mouse.LastRedrawTime;
     handleEvent(*editor_, handler);
     if (!ended_) {
         controls_->mirror(editor_->controls);
         regionCheck_->show(editor_->regionView);
+        if (!pointerMoving_ || editor_->mouse.LastRedrawTime != pacedAt)
+            magnifier_->follow(*editor_);
     }
+    pointerMoving_ = false;
 }
 
 void Front::showWindow(const std::string& name)

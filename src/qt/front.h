@@ -8,6 +8,7 @@
 // control_mirror, the keys in key_wiring.
 
 #include "qt/control_mirror.h"
+#include "qt/magnifier.h"
 #include "qt/picture_canvas.h"
 #include "qt/region_check_window.h"
 #include "qt/window_placement.h"
@@ -45,6 +46,7 @@ public:
 
     vrex::Editor& editor() { return *editor_; }
     PictureCanvas& canvas() { return *canvas_; }
+    Magnifier& magnifier() { return *magnifier_; }
 
     // A window by name, built on first request (six exist; four are ever shown).
     QWidget* window(std::string_view name) { return windows_.window(name); }
@@ -69,6 +71,9 @@ private:
     void showTable(const std::string& title, const std::vector<std::array<std::string, 2>>& rows);
 
     PictureCanvas* canvas_; // owned by the main window
+    Magnifier* magnifier_;  // owned by the canvas
+    // A pointer move redraws the magnifier only when the canvas's pacing lets it redraw too.
+    bool pointerMoving_ = false;
     WindowRegistry windows_;
     WindowPlacement placement_;
     QWidget* mainWindow_;

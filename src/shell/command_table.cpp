@@ -1,6 +1,7 @@
 #include "shell/command_table.h"
 
 #include "forms/control_names.h"
+#include "shell/calibration_commands.h"
 #include "shell/command_buttons.h"
 #include "shell/command_line.h"
 #include "shell/drawing_files.h"
@@ -8,6 +9,7 @@
 #include "shell/frame_commands.h"
 #include "shell/journal_steps.h"
 #include "shell/larger_section.h"
+#include "shell/magnifier_commands.h"
 #include "shell/picture_commands.h"
 #include "shell/precise_editing.h"
 #include "shell/program_end.h"
@@ -53,7 +55,12 @@ constexpr std::string_view OpenPictureKeys[] = {"Ctrl+I"};
 constexpr std::string_view StepWashKeys[] = {"Ctrl+H"};
 constexpr std::string_view RemovePictureKeys[] = {"Ctrl+Shift+I"};
 constexpr std::string_view SetFrameKeys[] = {"Ctrl+K"};
+constexpr std::string_view CalibrationKeys[] = {"Ctrl+Shift+K"};
 constexpr std::string_view SnappingKeys[] = {"S"};
+constexpr std::string_view MagnifierKeys[] = {"M"};
+constexpr std::string_view MagnifierLargerKeys[] = {"]"};
+constexpr std::string_view MagnifierSmallerKeys[] = {"["};
+constexpr std::string_view MagnifierFullKeys[] = {"Shift+M"};
 constexpr std::string_view TypePositionKeys[] = {"P"};
 constexpr std::string_view LargerSectionKeys[] = {"Ctrl+Shift+L"};
 constexpr std::string_view BringBackKeys[] = {"Ctrl+R"};
@@ -242,6 +249,16 @@ constexpr CommandRow Table[] = {
      MainOnly,
      whenIdle(),
      &SetFramePressed},
+    // The points' clicks are one change when they end, as the four clicks are.
+    {Command::PickCalibrationPoints,
+     "PickCalibrationPoints",
+     "Pick reference points...",
+     true,
+     {},
+     CalibrationKeys,
+     MainOnly,
+     whenIdle(),
+     &PickCalibrationPointsPressed},
     // A setting, not a change: undo leaves it as it is.
     {Command::ToggleSnapping,
      "ToggleSnapping",
@@ -252,6 +269,43 @@ constexpr CommandRow Table[] = {
      MainOnly,
      anyTime(),
      &ToggleSnapping},
+    // Settings of the view, not changes: undo leaves them as they are.
+    {Command::ToggleMagnifier,
+     "ToggleMagnifier",
+     "Magnifier (on, off)",
+     true,
+     {},
+     MagnifierKeys,
+     MainOnly,
+     anyTime(),
+     &ToggleMagnifier},
+    {Command::MagnifierLarger,
+     "MagnifierLarger",
+     "Magnifier larger (up to 8x)",
+     true,
+     {},
+     MagnifierLargerKeys,
+     MainOnly,
+     anyTime(),
+     &MagnifierLarger},
+    {Command::MagnifierSmaller,
+     "MagnifierSmaller",
+     "Magnifier smaller (down to 2x)",
+     true,
+     {},
+     MagnifierSmallerKeys,
+     MainOnly,
+     anyTime(),
+     &MagnifierSmaller},
+    {Command::MagnifierPictureFull,
+     "MagnifierPictureFull",
+     "Magnifier shows the picture full or as washed",
+     true,
+     {},
+     MagnifierFullKeys,
+     MainOnly,
+     anyTime(),
+     &ToggleMagnifierPictureFull},
     // A setting of the section, not a change: undo leaves it as it is. Never
     // in the middle of an edit, whose limits it would move.
     {Command::ToggleLargerSection,

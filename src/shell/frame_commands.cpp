@@ -2,6 +2,7 @@
 
 #include "plotting/canvas.h"
 #include "plotting/scene.h"
+#include "shell/calibration_commands.h"
 #include "shell/command_buttons.h"
 #include "shell/failure_messages.h"
 #include "shell/redraw.h"
@@ -34,6 +35,7 @@ constexpr Integer ReferenceHalf = 6;
 
 Frame withEdges(Frame frame, const std::array<double, 4>& feet)
 {
+    frame.map.reset(); // typed edges take any tilt away
     frame.left = feet[0];
     frame.right = feet[1];
     frame.top = feet[2];
@@ -88,7 +90,8 @@ void initialiseFrame(Editor& editor)
                                  said(c.CADtop, v.WorldTop),
                                  said(c.CADbottom, v.WorldBottom),
                                  area.width,
-                                 area.height};
+                                 area.height,
+                                 std::nullopt};
     editor.sectionAtStart = editor.section;
 }
 
@@ -101,6 +104,7 @@ void showFrameOnEdges(Editor& editor)
     v.WorldTop = static_cast<Single>(f.top);
     v.WorldBottom = static_cast<Single>(f.bottom);
     showEdgeLabels(editor);
+    editor.zoom.LabelsZoomed = false;
 }
 
 bool applyFrame(Editor& editor, const Frame& frame)
@@ -130,6 +134,7 @@ bool setFrameFromEdgeTexts(Editor& editor, const std::array<std::string, 4>& tex
     if (!applyFrame(editor, withEdges(editor.section.frame, feet)))
         return false;
     editor.section.references.clear();
+    editor.section.calibration.clear();
     return true;
 }
 
@@ -143,6 +148,7 @@ bool setFrameFromReferences(Editor& editor, const std::array<ReferencePoint, 4>&
     if (!applyFrame(editor, std::get<Frame>(frame)))
         return false;
     editor.section.references.assign(points.begin(), points.end());
+    editor.section.calibration.clear();
     return true;
 }
 
@@ -180,6 +186,10 @@ void SetFramePressed(Editor& editor)
 void frameClick(Editor& editor, double x, double y)
 {
     FrameClicks& clicks = editor.frameClicks;
+    if (clicks.withBothFeet) {
+        calibrationClick(editor, x, y);
+        return;
+    }
     const bool lateral = clicks.count < 2;
     const Frame& f = editor.section.frame;
     const std::string& sign = editor.services.decimalSign;
@@ -188,7 +198,7 @@ void frameClick(Editor& editor, double x, double y)
         FrameDialogTitle,
         lateral ? "The lateral distance at the point clicked" : "The elevation at the point clicked",
         {lateral ? "Lateral distance (ft)" : "Elevation (ft)"},
-        {withDecimalSign(feetText(lateral ? lateralFeet(f, x) : elevationFeet(f, y)), sign)},
+        {withDecimalSign(feetText(lateral ? feetAt(f, x, y).lateral : feetAt(f, x, y).elevation), sign)},
         {"OK"},
         [&](const FormAnswer& typed) -> std::optional<FieldRefusal> {
             const std::optional<double> feet = typed.texts.empty() ? std::nullopt : typedFeet(typed.texts[0], sign);

@@ -9,9 +9,11 @@
 #include "shell/pointer_readout.h"
 #include "shell/redraw.h"
 #include "shell/vertex_placement.h"
+#include "state/affine_frame.h"
 #include "state/editor.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vrex {
@@ -77,8 +79,9 @@ void nudge(Editor& editor, int dx, int dy)
 
 std::string positionText(const Frame& frame, Vertex at)
 {
-    return "lateral " + lateralFeetLabel(frame, lateralFeet(frame, at.X)) + ", elevation " +
-           elevationFeetLabel(frame, elevationFeet(frame, at.Y));
+    const FeetPoint feet = feetAt(frame, at.X, at.Y);
+    return "lateral " + lateralFeetLabel(frame, feet.lateral) + ", elevation " +
+           elevationFeetLabel(frame, feet.elevation);
 }
 
 } // namespace
@@ -131,20 +134,27 @@ void TypePositionPressed(Editor& editor)
     if (editor.modes.DraggingPoint && namesVertex(editor.store, editor.pointEdit.DragLine, editor.pointEdit.DragPoint))
         start = GetVertex(editor.store, editor.pointEdit.DragLine, editor.pointEdit.DragPoint);
     const std::string& sign = editor.services.decimalSign;
+    const FeetPoint startFeet = feetAt(f, start.X, start.Y);
     const std::optional<FormAnswer> answer = editor.services.askForm(FormQuestion{
         TypePositionTitle,
         "The vertex goes to the canvas pixel nearest the feet typed.",
         {"Lateral distance (ft)", "Elevation (ft)"},
-        {withDecimalSign(lateralFeetText(f, lateralFeet(f, start.X)), sign),
-         withDecimalSign(elevationFeetText(f, elevationFeet(f, start.Y)), sign)},
+        {withDecimalSign(lateralFeetText(f, startFeet.lateral), sign),
+         withDecimalSign(elevationFeetText(f, startFeet.elevation), sign)},
         {"OK"},
         [&](const FormAnswer& typed) -> std::optional<FieldRefusal> {
+            std::array<double, 2> feet{};
             for (std::size_t i = 0; i < 2; ++i) {
-                const std::optional<double> feet =
+                const std::optional<double> value =
                     i < typed.texts.size() ? typedFeet(typed.texts[i], sign) : std::nullopt;
-                if (!feet)
+                if (!value)
                     return FieldRefusal{i, "not a number of feet"};
-                const double pixel = i == 0 ? lateralPixel(f, *feet) : elevationPixel(f, *feet);
+                feet[i] = *value;
+            }
+            // Through the one map: on a tilted frame each pixel takes both feet.
+            const CanvasPoint at = pixelAt(f, feet[0], feet[1]);
+            for (std::size_t i = 0; i < 2; ++i) {
+                const double pixel = i == 0 ? at.x : at.y;
                 if (!(pixel >= 0 && pixel <= (i == 0 ? f.width : f.height)))
                     return FieldRefusal{i, "outside the canvas, which runs from " +
                                                (i == 0 ? withDecimalSign(lateralFeetText(f, f.left), sign) + " to " +
@@ -172,8 +182,9 @@ bool placeAtTypedFeet(Editor& editor, const std::string& lateral, const std::str
         return false;
     }
     const Frame& f = editor.section.frame;
-    const double px = lateralPixel(f, *x);
-    const double py = elevationPixel(f, *y);
+    const CanvasPoint to = pixelAt(f, *x, *y);
+    const double px = to.x;
+    const double py = to.y;
     // The edges themselves are inside: their feet stand for the last pixel.
     if (!(px >= 0 && px <= f.width && py >= 0 && py <= f.height)) {
         sayFailed(editor, "Could not place the vertex at lateral " +
@@ -201,7 +212,8 @@ bool placeAtTypedFeet(Editor& editor, const std::string& lateral, const std::str
     const auto same = [](double a, double b) {
         return std::abs(a - b) <= 1e-9 * std::max({1.0, std::abs(a), std::abs(b)});
     };
-    if (!same(lateralFeet(f, at.X), *x) || !same(elevationFeet(f, at.Y), *y))
+    const FeetPoint standsAt = feetAt(f, at.X, at.Y);
+    if (!same(standsAt.lateral, *x) || !same(standsAt.elevation, *y))
         saySucceeded(editor, "The vertex stands at " + stands + ", the pixel nearest the position typed");
     else
         saySucceeded(editor, "Put the vertex at " + stands);

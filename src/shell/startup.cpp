@@ -5,6 +5,7 @@
 #include "plotting/canvas.h"
 #include "plotting/define_palette.h"
 #include "plotting/view.h"
+#include "shell/calibration_commands.h"
 #include "shell/command_buttons.h"
 #include "shell/dialog_folders.h"
 #include "shell/frame_commands.h"
@@ -25,7 +26,8 @@ void StartUpSequence(Editor& editor)
 {
     if (SetUpView(editor.view, editor.canvas->ScaleArea()))
         showEdgeLabels(editor);
-    editor.beforeEachPass = {&addReferenceMarks, &addSnapMark, &addLineNameLabels, &showBackdrop, &addRegionTints};
+    editor.beforeEachPass = {&addReferenceMarks, &addCalibrationMarks, &addSnapMark, &addLineNameLabels, &showBackdrop,
+                             &addRegionTints};
     DefinePalette(editor.palette);
     InitialiseEditorState(editor);
     ResetCommandState(editor);

@@ -2,6 +2,7 @@
 
 #include "plotting/view.h"
 #include "plotting/zoom_box.h"
+#include "shell/pointer_readout.h"
 #include "state/editor.h"
 
 #include <utility>
@@ -15,7 +16,11 @@ void ZoomOutPressed(Editor&) {}
 void zoomClickStep(Editor& editor)
 {
     switch (ApplyOrCancelZoom(editor.zoom, editor.view, editor.mouse.MouseButton)) {
-    case ZoomOutcome::Applied: showEdgeLabels(editor); break;
+    case ZoomOutcome::Applied:
+        showEdgeLabels(editor);
+        editor.zoom.LabelsZoomed = true;
+        showPointerFeet(editor, editor.mouse.OnCanvas.X, editor.mouse.OnCanvas.Y);
+        break;
     case ZoomOutcome::OutOfRange: editor.controls.UserMustSee = "Cannot zoom in any further"; break;
     default: break;
     }

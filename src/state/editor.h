@@ -8,6 +8,7 @@
 #include "state/prompt_failure.h"
 #include "state/journal_state.h"
 #include "state/line_search_state.h"
+#include "state/magnifier_state.h"
 #include "state/marker_units.h"
 #include "state/mode_flags.h"
 #include "state/mouse_registers.h"
@@ -48,6 +49,7 @@ struct Editor {
     DisplayLists scene;
     MarkerUnits markerUnits;
     ZoomState zoom;
+    MagnifierState magnifier;
     ControlState controls;
     UndoHistory history;
     JournalState journal;

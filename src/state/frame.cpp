@@ -91,6 +91,7 @@ std::variant<Frame, std::string> frameFromReferences(const Frame& canvas, const 
     if (p[2].feet == p[3].feet)
         return std::string("the two elevation points have the same elevation");
     Frame frame = canvas;
+    frame.map.reset(); // two axes, whatever the frame was before
     const double perX = (p[1].feet - p[0].feet) / spanX;
     const double perY = (p[3].feet - p[2].feet) / spanY;
     frame.left = p[0].feet - p[0].x * perX;

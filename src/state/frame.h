@@ -4,6 +4,8 @@
 // dialog, the reference clicks, the section file, the journal), the reading
 // of feet typed by the user, and the one spelling of the unit.
 
+#include "state/affine_map.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -22,6 +24,9 @@ struct Frame {
     double bottom = 0;
     double width = 0; // pixels
     double height = 0;
+    // Set from points with both feet: the map itself, the edges above then
+    // being its feet at the middle of each edge (state/affine_frame.h).
+    std::optional<AffineMap> map;
     bool operator==(const Frame&) const = default;
 };
 

@@ -3,6 +3,7 @@
 // that puts the canvas in feet. Both live in canvas pixels, beside the lines,
 // and are kept, journalled and undone with them.
 
+#include "state/affine_frame.h"
 #include "state/frame.h"
 
 #include <array>
@@ -45,6 +46,8 @@ struct Section {
     // The four clicks the frame was set from, two lateral then two
     // elevation; none when its edges were typed.
     std::vector<ReferencePoint> references;
+    // The points with both feet a tilted frame was fitted to; none otherwise.
+    std::vector<CalibrationPoint> calibration;
     // Clicks take the position of a near vertex or segment of another line.
     // Kept with the section, but a setting: undo and redo leave it as it is.
     bool snapping = false;
@@ -61,6 +64,11 @@ struct FrameClicks {
     bool active = false;
     int count = 0;
     std::array<ReferencePoint, 4> points{};
+    // Or points with both feet, as many as the user clicks, for a frame that
+    // takes a tilt; moving: the point the next click puts down, or -1.
+    bool withBothFeet = false;
+    std::vector<CalibrationPoint> calibration;
+    int moving = -1;
 };
 
 } // namespace vrex

@@ -6,6 +6,8 @@ namespace vrex {
 
 struct ZoomState {
     bool ZoomArmed = false;
+    // The edge labels say a zoom's values, not the frame's, until the feet are set again.
+    bool LabelsZoomed = false;
 
     bool operator==(const ZoomState&) const = default;
 };

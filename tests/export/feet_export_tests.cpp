@@ -11,13 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <variant>
 
 namespace vrex {
 namespace {
 
 // 2 ft per pixel across from 1000, -0.5 ft per pixel down from 300.
-const Frame Frame2 = {1000, 2570, 300, 79, 785, 442};
+const Frame Frame2 = {1000, 2570, 300, 79, 785, 442, std::nullopt};
 
 //  line 1: (0,0)-----(100,40)      line 2: (785,442)      line 3: no vertices
 PolylineStore threeLines()
@@ -195,7 +196,7 @@ TEST(SectionFile, ReadsBackWhatItWroteWithAPictureInItsFolderKeptRelative)
     EXPECT_NE(json.find("\"path\": \"scan.png\""), std::string::npos) << json;
     EXPECT_NE(json.find("\"version\": 1"), std::string::npos);
 
-    const Frame canvas{0, 0, 0, 0, 785, 442};
+    const Frame canvas{0, 0, 0, 0, 785, 442, std::nullopt};
     const auto read = readSectionJson(json, "/moved/job 7/", false, canvas);
     ASSERT_TRUE(std::holds_alternative<Section>(read));
     Section expected = section;

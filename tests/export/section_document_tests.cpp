@@ -5,11 +5,13 @@
 #include "export/section_document.h"
 #include "model/line_edit.h"
 #include "model/store_invariants.h"
+#include "state/affine_frame.h"
 
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 #include <rapidcheck/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,7 +21,7 @@ namespace {
 
 namespace gen = rc::gen;
 
-const Frame Canvas{0, 785, 0, 442, 785, 442};
+const Frame Canvas{0, 785, 0, 442, 785, 442, std::nullopt};
 
 struct DrawnLine {
     std::string name;
@@ -183,8 +185,8 @@ TEST(SectionDocument, ADamagedOrNewerDocumentIsRefusedSayingWhere)
         {replaced("\"wash\"", "\"wash\" ,,"), "not JSON at line 6"},
         {"[1, 2]", "not a section document"},
         {replaced("section document", "section"), "format: not a section document"},
-        {replaced("\"version\": 1", "\"version\": 2"),
-         "written by a newer version of the program (format 2); this one reads format 1"},
+        {replaced("\"version\": 1", "\"version\": 3"),
+         "written by a newer version of the program (format 3); this one reads format 2"},
         {replaced("\"version\": 1", "\"version\": \"1\""), "version: missing or not a whole number"},
         {replaced("\"larger\": false", "\"larger\": 1"), "larger: neither true nor false"},
         {replaced("\"left\":0.0", "\"left\":\"0\""), "the frame's left is not a number"},
@@ -240,6 +242,37 @@ TEST(SectionDocument, TooManyLinesForTheSettingAreRefusedAndTheLargerSettingTake
     const auto larger = readDocumentJson(text + ",\"larger\":true}", {}, false, Canvas);
     ASSERT_TRUE(std::holds_alternative<SectionDocument>(larger));
     EXPECT_EQ(std::get<SectionDocument>(larger).store.CadLineCount, 44);
+}
+
+TEST(SectionDocument, TheTiltedFramesPointsAreKeptAndFittedAgainAndPointsThatGiveNoMapRefused)
+{
+    Section section;
+    section.frame = Canvas;
+    section.calibration = {{66.375, 40.5, 100, 300}, {733, 45.125, 1100, 300}, {730.5, 405.125, 1100, 120}};
+    const auto fitted = frameFromCalibration(Canvas, section.calibration);
+    ASSERT_TRUE(std::holds_alternative<Frame>(fitted));
+    section.frame = std::get<Frame>(fitted);
+    const std::string text = buildDocumentJson(PolylineStore{}, section, {}, false);
+    EXPECT_NE(text.find("\"version\": 2,"), std::string::npos); // a program without the points refuses it whole
+    const auto read = readDocumentJson(text, {}, false, Canvas);
+    ASSERT_TRUE(std::holds_alternative<SectionDocument>(read)) << std::get<std::string>(read);
+    EXPECT_EQ(std::get<SectionDocument>(read).section, section);
+    // Without points the first format is written, as before.
+    EXPECT_NE(buildDocumentJson(PolylineStore{}, Section{.frame = Canvas}, {}, false).find("\"version\": 1,"),
+              std::string::npos);
+
+    std::string onOneLine = text;
+    onOneLine.replace(onOneLine.find("\"y\":405.125"), std::string("\"y\":405.125").size(), "\"y\":45.125");
+    const auto refused = readDocumentJson(onOneLine, {}, false, Canvas);
+    ASSERT_TRUE(std::holds_alternative<std::string>(refused));
+    EXPECT_EQ(std::get<std::string>(refused),
+              "calibration: the points lie on one line, or within 10 pixels of one: they cannot give a map");
+    std::string notAPoint = text;
+    notAPoint.replace(notAPoint.find("\"lateral\":1100.0"), std::string("\"lateral\":1100.0").size(),
+                      "\"lateral\":null");
+    const auto refusedToo = readDocumentJson(notAPoint, {}, false, Canvas);
+    ASSERT_TRUE(std::holds_alternative<std::string>(refusedToo));
+    EXPECT_EQ(std::get<std::string>(refusedToo), "calibration[2]: not x, y, lateral and elevation");
 }
 
 TEST(SectionDocument, OnlyTextThatOpensWithABraceIsTakenForADocument)

@@ -98,7 +98,7 @@ std::string linesIn(std::string_view journal)
 {
     PolylineStore store;
     if (looksLikeDocument(journal)) {
-        auto read = readDocumentJson(journal, {}, false, Frame{0, 785, 0, 442, 785, 442});
+        auto read = readDocumentJson(journal, {}, false, Frame{0, 785, 0, 442, 785, 442, std::nullopt});
         if (!std::holds_alternative<SectionDocument>(read))
             return "(not a journal)";
         store = std::get<SectionDocument>(std::move(read)).store;

@@ -11,6 +11,7 @@
 #include "export/cad_export.h"
 #include "export/section_document.h"
 #include "export/section_file.h"
+#include "shell/calibration_commands.h"
 #include "shell/command_buttons.h"
 #include "shell/command_table.h"
 #include "shell/control_table.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include <deque>
 #include <map>
@@ -145,7 +147,7 @@ protected:
 TEST_F(SectionTest, TheFrameAtStartIsWhatTheEdgeLabelsSay)
 {
     EXPECT_EQ(labels(), (std::vector<std::string>{"3448.344 ft", "6420.553 ft", "25.398 ft", "49.362 ft"}));
-    EXPECT_EQ(editor.section.frame, (Frame{3448.344, 6420.553, 25.398, 49.362, 785, 442}));
+    EXPECT_EQ(editor.section.frame, (Frame{3448.344, 6420.553, 25.398, 49.362, 785, 442, std::nullopt}));
 }
 
 TEST_F(SectionTest, EdgesTypedAfterCtrlKSetTheFrameAndTheLabelsAndUndoTakesBothBack)
@@ -154,7 +156,7 @@ TEST_F(SectionTest, EdgesTypedAfterCtrlKSetTheFrameAndTheLabelsAndUndoTakesBothB
     runCommand(editor, Command::SetFrame);
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0].texts, (std::vector<std::string>{"3448.344", "6420.553", "25.398", "49.362"}));
-    EXPECT_EQ(editor.section.frame, (Frame{0, 1570, 300, -142.5, 785, 442}));
+    EXPECT_EQ(editor.section.frame, (Frame{0, 1570, 300, -142.5, 785, 442, std::nullopt}));
     EXPECT_EQ(labels(), (std::vector<std::string>{"0 ft", "1570 ft", "300 ft", "-142.500 ft"}));
 
     runCommand(editor, Command::Undo);
@@ -216,7 +218,7 @@ TEST_F(SectionTest, FourReferenceClicksSetTheFrameWithThePromptSayingWhichIsNext
     support::tap(editor, 40, 240);
 
     EXPECT_FALSE(editor.frameClicks.active);
-    EXPECT_EQ(editor.section.frame, (Frame{800, 2370, 320, 99, 785, 442}));
+    EXPECT_EQ(editor.section.frame, (Frame{800, 2370, 320, 99, 785, 442, std::nullopt}));
     EXPECT_EQ(labels(), (std::vector<std::string>{"800 ft", "2370 ft", "320 ft", "99 ft"}));
     EXPECT_TRUE(editor.controls.Button1.Enabled);
     EXPECT_FALSE(editor.controls.Cancel.Enabled);
@@ -269,9 +271,9 @@ TEST_F(SectionTest, ThePointersFeetShowToThePrecisionOnePixelResolves)
         double x, y;
         const char* text;
     } cases[] = {
-        {{0, 7850, 100, 56.8, 785, 442}, 10, 10, "Lateral 100 ft\nElevation 99.02 ft"},
-        {{0, 785, 0, -4.42, 785, 442}, 392.6, 221, "Lateral 393 ft\nElevation -2.21 ft"},
-        {{-1, 1, 0.002, 0, 785, 442}, 0.4, 441, "Lateral -0.999 ft\nElevation 0.000005 ft"},
+        {{0, 7850, 100, 56.8, 785, 442, std::nullopt}, 10, 10, "Lateral 100 ft\nElevation 99.02 ft"},
+        {{0, 785, 0, -4.42, 785, 442, std::nullopt}, 392.6, 221, "Lateral 393 ft\nElevation -2.21 ft"},
+        {{-1, 1, 0.002, 0, 785, 442, std::nullopt}, 0.4, 441, "Lateral -0.999 ft\nElevation 0.000005 ft"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(pointerFeetText(c.frame, c.x, c.y), c.text);
@@ -501,7 +503,7 @@ TEST_F(SectionTest, ADamagedSectionFileOrAMissingPictureIsSaidAndTheLinesStillOp
 
     Section moved;
     moved.picture = SectionPicture{"/gone/scan.png", 4, 4};
-    moved.frame = {0, 10, 0, -10, 785, 442};
+    moved.frame = {0, 10, 0, -10, 785, 442, std::nullopt};
     files[Documents + "b.csv"] = text;
     files[Documents + "b.section.json"] = buildSectionJson(moved, Documents, false);
     ASSERT_TRUE(OpenDrawingFile(editor, Documents + "b.csv"));
@@ -524,11 +526,11 @@ TEST_F(SectionTest, AFrameTheDialogRefusesIsRefusedFromTheSectionFileAndTheJourn
         Frame frame;
         const char* reason;
     } cases[] = {
-        {{7, 7, 0, -10, 785, 442}, "the left and right edges cannot have the same lateral distance"},
-        {{0, 10, 3, 3, 785, 442}, "the top and bottom edges cannot have the same elevation"},
-        {{0, 1e12, 0, -10, 785, 442}, "feet beyond 1000000000 cannot be set"},
-        {{-1e12, 10, 0, -10, 785, 442}, "feet beyond 1000000000 cannot be set"},
-        {{0, 1e-9, 0, -10, 785, 442},
+        {{7, 7, 0, -10, 785, 442, std::nullopt}, "the left and right edges cannot have the same lateral distance"},
+        {{0, 10, 3, 3, 785, 442, std::nullopt}, "the top and bottom edges cannot have the same elevation"},
+        {{0, 1e12, 0, -10, 785, 442, std::nullopt}, "feet beyond 1000000000 cannot be set"},
+        {{-1e12, 10, 0, -10, 785, 442, std::nullopt}, "feet beyond 1000000000 cannot be set"},
+        {{0, 1e-9, 0, -10, 785, 442, std::nullopt},
          "one pixel would be less than 0.000001 ft, too small for the feet written to tell pixels apart"},
     };
     for (const auto& c : cases) {
@@ -613,6 +615,93 @@ TEST_F(SectionTest, AnEarlierJournalWithoutASectionComesBackUnderTheStartFrame)
     EXPECT_EQ(support::vertices(editor, 1), (support::Points{{10, 20}, {30, 40}}));
     EXPECT_EQ(editor.section, editor.sectionAtStart);
     EXPECT_EQ(canvas.backdrop, std::nullopt);
+}
+
+TEST_F(SectionTest, ReferencePointsWithBothFeetSetATiltedFrameSayTheirResidualsAndComeBackToBeMovedOrRemoved)
+{
+    runCommand(editor, Command::PickCalibrationPoints);
+    ASSERT_TRUE(editor.frameClicks.active);
+    EXPECT_FALSE(editor.controls.Button1.Enabled);
+    // 2 ft a pixel across and 1 ft down, turned a little: lateral = 2x + 0.02y, elevation = 500 + 0.01x - y.
+    const auto feetOf = [](double x, double y) {
+        return std::vector<std::string>{shortestText(2 * x + 0.02 * y), shortestText(500 + 0.01 * x - y)};
+    };
+    const struct {
+        double x, y;
+        const char* prompt;
+    } points[] = {{100, 50,
+                   "Point 1 added. Click point 2 and type both its feet (three or more set the feet); "
+                   "Esc cancels"},
+                  {700, 60,
+                   "Point 2 added. Click point 3 and type both its feet (three or more set the feet); "
+                   "Esc cancels"},
+                  {400, 400,
+                   "Point 3 added (residual 0.000 ft, largest residual 0.000 ft). Click another point, or on "
+                   "a marked one to change, move or remove it; Esc cancels"}};
+    for (const auto& p : points) {
+        answers.push_back(FormAnswer{0, feetOf(p.x, p.y)});
+        support::tap(editor, p.x, p.y);
+        EXPECT_EQ(editor.controls.UserMustSee, p.prompt);
+    }
+    EXPECT_EQ(questions.back().labels, (std::vector<std::string>{"Lateral distance (ft)", "Elevation (ft)"}));
+    // The fourth 0.4 ft off across, then the feet set from it: least squares
+    // leave it 0.166 ft off (its residual, the largest).
+    std::vector<std::string> off = feetOf(100, 380);
+    off[0] = shortestText(2 * 100 + 0.02 * 380 + 0.4);
+    answers.push_back(FormAnswer{1, off});
+    support::tap(editor, 100, 380);
+    EXPECT_FALSE(editor.frameClicks.active);
+    ASSERT_TRUE(editor.section.frame.map.has_value());
+    EXPECT_EQ(editor.section.calibration.size(), 4u);
+    EXPECT_EQ(editor.controls.UserMustSee,
+              "The section's feet are set from 4 points; the largest residual is 0.166 ft");
+    // The labels: the feet at the middle of each edge.
+    const FeetPoint rightMiddle = feetAt(editor.section.frame, 785, 221);
+    EXPECT_NEAR(typedFeet(labels()[1]).value_or(0), rightMiddle.lateral, 0.0005);
+
+    // Picked again: the points come back marked; one removed, one moved.
+    runCommand(editor, Command::PickCalibrationPoints);
+    EXPECT_EQ(editor.frameClicks.calibration.size(), 4u);
+    answers.push_back(FormAnswer{2, {}});
+    support::tap(editor, 102, 379); // on point 4
+    EXPECT_EQ(questions.back().choices.size(), 4u);
+    EXPECT_EQ(editor.frameClicks.calibration.size(), 3u);
+    answers.push_back(FormAnswer{3, feetOf(400, 400)});
+    support::tap(editor, 398, 401); // point 3: moved to the next click
+    support::tap(editor, 410, 390);
+    EXPECT_EQ(editor.frameClicks.calibration[2].x, 410);
+    answers.push_back(FormAnswer{1, feetOf(410, 390)});
+    support::tap(editor, 411, 391); // on it again: kept with its feet, and set
+    EXPECT_FALSE(editor.frameClicks.active);
+    EXPECT_EQ(editor.section.calibration.size(), 3u);
+    EXPECT_NEAR(editor.section.frame.map->b, 0.02, 1e-12);
+
+    // Undo takes the second setting back, then the first.
+    runCommand(editor, Command::Undo);
+    EXPECT_EQ(editor.section.calibration.size(), 4u);
+    runCommand(editor, Command::Undo);
+    EXPECT_TRUE(editor.section.calibration.empty());
+    EXPECT_FALSE(editor.section.frame.map.has_value());
+}
+
+TEST_F(SectionTest, PointsThatGiveNoMapAreRefusedWithTheReasonAndThePickingGoesOn)
+{
+    runCommand(editor, Command::PickCalibrationPoints);
+    for (const double x : {100.0, 300.0}) {
+        answers.push_back(FormAnswer{0, {shortestText(x), "100"}});
+        support::tap(editor, x, 100);
+    }
+    answers.push_back(FormAnswer{1, {"500", "100"}});
+    support::tap(editor, 500, 104); // 4 pixels off the line through the other two
+    EXPECT_TRUE(editor.frameClicks.active);
+    EXPECT_EQ(editor.controls.UserMustSee,
+              "Could not set the section's feet: the points lie on one line, or within 10 pixels of one: they "
+              "cannot give a map. Click another point, or on a marked one to change, move or remove it; Esc "
+              "cancels");
+    EXPECT_EQ(editor.section.frame.left, 3448.344);
+    runCommand(editor, Command::Cancel);
+    EXPECT_FALSE(editor.frameClicks.active);
+    EXPECT_TRUE(editor.section.calibration.empty());
 }
 
 } // namespace

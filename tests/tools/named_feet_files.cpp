@@ -56,7 +56,7 @@ int main(int argc, char** argv)
         y += 40;
         std::cout << line.name << "|" << vrex::lineKindWord(line.kind) << "\n";
     }
-    const vrex::Frame frame{1000, 2570, 300, 79, 785, 442};
+    const vrex::Frame frame{1000, 2570, 300, 79, 785, 442, std::nullopt};
     const std::string folder = argv[1];
     if (!write(folder + "/named.csv", vrex::buildFeetCsv(store, frame)) ||
         !write(folder + "/named.dxf", vrex::buildFeetDxf(store, frame))) {

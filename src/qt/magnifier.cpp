@@ -1,0 +1,161 @@
+#include "qt/magnifier.h"
+
+#include "qt/picture_canvas.h"
+#include "qt/picture_reader.h"
+#include "state/editor.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vrex::qt {
+
+namespace {
+
+// As the canvas draws them: the chosen line near-black, the others silver.
+const QColor ChosenColor = QColor(0x20, 0x20, 0x20);
+const QColor OtherColor = QColor(0xC0, 0xC0, 0xC0);
+const QColor CrossColor = QColor(0xFF, 0x00, 0x00);
+
+} // namespace
+
+Magnifier::Magnifier(PictureCanvas& canvas) : QWidget(&canvas), canvas_(canvas)
+{
+    setObjectName(QStringLiteral("Magnifier"));
+    // The canvas under it keeps every press and move.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // It paints every pixel of itself: the canvas under it is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(Side, Side);
+    hide();
+}
+
+void Magnifier::place(double x, double y)
+{
+    // The corner across from the pointer's quarter of the drawing area.
+    const QRect area = canvas_.drawingArea();
+    const bool left = x >= area.width() / 2.0;
+    const bool top = y >= area.height() / 2.0;
+    move(left ? area.left() + Margin : area.right() + 1 - Margin - Side,
+         top ? area.top() + Margin : area.bottom() + 1 - Margin - Side);
+}
+
+void Magnifier::follow(const vrex::Editor& editor)
+{
+    const vrex::MouseRegisters& mouse = editor.mouse;
+    if (!editor.magnifier.on || mouse.MouseSurface != vrex::OverCanvas) {
+        hide();
+        return;
+    }
+    place(mouse.OnCanvas.X, mouse.OnCanvas.Y);
+    compose(editor);
+    show(); // the canvas's only child: above its drawing
+    update();
+}
+
+void Magnifier::compose(const vrex::Editor& editor)
+{
+    const vrex::MagnifierState& m = editor.magnifier;
+    const vrex::Section& section = editor.section;
+    const vrex::Vertex at = editor.mouse.OnCanvas;
+    const QSize area = canvas_.drawingArea().size();
+    // At the screen's own pixels, so that a scaled screen shows the picture's pixels sharp.
+    const qreal ratio = devicePixelRatioF();
+    if (shown_.size() != QSize(Side, Side) * ratio) {
+        shown_ = QImage(QSize(Side, Side) * ratio, QImage::Format_RGB32);
+        shown_.setDevicePixelRatio(ratio);
+    }
+    shown_.fill(canvas_.palette().color(QPalette::Base));
+    QPainter p(&shown_);
+
+    // Where the picture lies on the canvas, and how many of its pixels a canvas pixel holds.
+    double perCanvas = 1;
+    QRectF placed;
+    QSize own;
+    if (section.picture) {
+        own = source_.size(section.picture->path);
+        if (!own.isEmpty()) {
+            const QSize drawn = fittedSize(own, area);
+            // Where the canvas puts it, to the whole pixel.
+            const QPoint corner((area.width() - drawn.width()) / 2, (area.height() - drawn.height()) / 2);
+            placed = QRectF(QPointF(corner), QSizeF(drawn));
+            perCanvas = own.width() / placed.width();
+        }
+    }
+    canvasPixel_ = m.power * std::max(1.0, perCanvas);
+    // A canvas coordinate, and a picture one, on the magnifier: the pointer's
+    // pixel in the middle.
+    const double middle = Side / 2.0;
+    const auto fromCanvas = [&](double x, double y) {
+        return QPointF(middle + (x - at.X - 0.5) * canvasPixel_, middle + (y - at.Y - 0.5) * canvasPixel_);
+    };
+
+    const bool showPicture = m.pictureFull || section.wash != vrex::Wash::Hidden;
+    if (!own.isEmpty() && showPicture) {
+        const double perPicture = canvasPixel_ / perCanvas; // screen pixels to one of the picture's
+        const double cx = (at.X + 0.5 - placed.left()) * perCanvas;
+        const double cy = (at.Y + 0.5 - placed.top()) * perCanvas;
+        const double half = middle / perPicture;
+        const QRect wanted(QPoint(int(std::floor(cx - half)), int(std::floor(cy - half))),
+                           QPoint(int(std::ceil(cx + half)), int(std::ceil(cy + half))));
+        const QImage spot = source_.spot(section.picture->path, wanted);
+        if (!spot.isNull()) {
+            const QRect got = wanted.intersected(QRect(QPoint(0, 0), own));
+            const QRectF target(middle + (got.left() - cx) * perPicture, middle + (got.top() - cy) * perPicture,
+                                got.width() * perPicture, got.height() * perPicture);
+            if (section.wash == vrex::Wash::Washed && !m.pictureFull)
+                p.setOpacity(PictureCanvas::WashedOpacity); // over white, as the canvas washes it
+            p.drawImage(target, spot);                      // no smoothing: each of the picture's pixels a square
+            p.setOpacity(1);
+        }
+    }
+
+    // Only what falls inside the magnifier, in canvas pixels: at 4x on a
+    // scan a few canvas pixels across, of a section of thousands of vertices.
+    const double span = middle / canvasPixel_ + 4;
+    const QRectF seen(at.X - span, at.Y - span, 2 * span, 2 * span);
+    const vrex::PolylineStore& store = editor.store;
+    for (int i = 1; i <= store.CadLineCount; ++i) {
+        const vrex::CadLine& line = store.CadLines[i];
+        const QColor color = i == store.SelectedLine ? ChosenColor : OtherColor;
+        const QPen segmentPen(color, 2);
+        const QPen vertexPen(color, 1);
+        for (int j = 1; j <= line.PointCount; ++j) {
+            const vrex::CadPoint& v = store.CadPoints[line.PointIds[j]];
+            const QPointF here(v.X, v.Y);
+            if (j > 1) {
+                const vrex::CadPoint& u = store.CadPoints[line.PointIds[j - 1]];
+                const QPointF before(u.X, u.Y);
+                if (seen.intersects(QRectF(before, here).normalized().adjusted(-1, -1, 1, 1))) {
+                    p.setPen(segmentPen);
+                    p.drawLine(fromCanvas(u.X + 0.5, u.Y + 0.5), fromCanvas(v.X + 0.5, v.Y + 0.5));
+                }
+            }
+            if (seen.contains(here)) {
+                p.setPen(vertexPen);
+                p.drawRect(QRectF(fromCanvas(v.X + 0.5, v.Y + 0.5) - QPointF(3, 3), QSizeF(6, 6)));
+            }
+        }
+    }
+
+    // The canvas pixel a click takes: outlined, with a cross through it.
+    p.setPen(QPen(CrossColor, 1));
+    const QPointF corner = fromCanvas(at.X, at.Y);
+    p.drawRect(QRectF(corner, QSizeF(canvasPixel_, canvasPixel_)));
+    const double reach = std::max(12.0, canvasPixel_);
+    p.drawLine(QPointF(middle - reach, middle), QPointF(middle - canvasPixel_ / 2, middle));
+    p.drawLine(QPointF(middle + canvasPixel_ / 2, middle), QPointF(middle + reach, middle));
+    p.drawLine(QPointF(middle, middle - reach), QPointF(middle, middle - canvasPixel_ / 2));
+    p.drawLine(QPointF(middle, middle + canvasPixel_ / 2), QPointF(middle, middle + reach));
+    p.setPen(QPen(canvas_.palette().color(QPalette::WindowText), 1));
+    p.drawRect(QRect(0, 0, Side - 1, Side - 1));
+}
+
+void Magnifier::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter p(this);
+    p.drawImage(rect(), shown_);
+}
+
+} // namespace vrex::qt

@@ -1,0 +1,19 @@
+#pragma once
+// The magnifier's keys: on and off, its power stepped 2x to 8x, and the
+// picture shown full in it while the canvas shows it washed. The magnifier
+// itself is drawn by the Qt layer from the editor's state.
+
+namespace vrex {
+
+struct Editor;
+
+void ToggleMagnifier(Editor& editor);            // M
+void MagnifierLarger(Editor& editor);            // ]
+void MagnifierSmaller(Editor& editor);           // [
+void ToggleMagnifierPictureFull(Editor& editor); // Shift+M
+
+void setMagnifier(Editor& editor, bool on);
+// Refused, saying why, outside 2x to 8x.
+bool setMagnifierPower(Editor& editor, int power);
+
+} // namespace vrex
