@@ -18,7 +18,7 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 // 2 ft per pixel across from 1000, -0.5 ft per pixel down from 300.
-const Frame Frame2 = {1000, 2570, 300, 79, 785, 442};
+const Frame Frame2 = {1000, 2570, 300, 79, 785, 442, std::nullopt};
 
 TEST(FrameMaps, MapTheEdgesToTheirFeetAndPixelsBetweenInProportion)
 {
@@ -35,9 +35,9 @@ TEST(FrameMaps, MapTheEdgesToTheirFeetAndPixelsBetweenInProportion)
 TEST(FrameMaps, FeetToPixelsAndBackComesHomeOnEveryKindOfFrame)
 {
     const Frame frames[] = {Frame2,
-                            {-1, 1, 0.002, 0, 785, 442},
-                            {3448.344, 6420.553, 25.398, 49.362, 785, 442},
-                            {1e9, -1e9, -1e9, 1e9, 785, 442}};
+                            {-1, 1, 0.002, 0, 785, 442, std::nullopt},
+                            {3448.344, 6420.553, 25.398, 49.362, 785, 442, std::nullopt},
+                            {1e9, -1e9, -1e9, 1e9, 785, 442, std::nullopt}};
     for (const Frame& f : frames) {
         for (double pixel : {0.0, 0.5, 100.0, 441.0, 785.0, -20.0}) {
             const double x = lateralPixel(f, lateralFeet(f, pixel));
@@ -47,10 +47,10 @@ TEST(FrameMaps, FeetToPixelsAndBackComesHomeOnEveryKindOfFrame)
         }
     }
     // A frame with no extent or no drawing area sends everything to its first edge, and never divides by zero.
-    const Frame flat = {5, 5, 7, 7, 785, 442};
+    const Frame flat = {5, 5, 7, 7, 785, 442, std::nullopt};
     EXPECT_EQ(lateralPixel(flat, 123), 0);
     EXPECT_EQ(elevationPixel(flat, 123), 0);
-    const Frame noArea = {0, 10, 0, 10, 0, 0};
+    const Frame noArea = {0, 10, 0, 10, 0, 0, std::nullopt};
     EXPECT_EQ(lateralFeet(noArea, 50), 0);
     EXPECT_EQ(elevationFeet(noArea, 50), 0);
     EXPECT_EQ(lateralStep(noArea), 0);
@@ -67,21 +67,21 @@ TEST(FrameFault, NamesTheFirstReasonAFrameCannotBeSetOrNone)
         Frame frame;
         std::optional<std::string> reason;
     } cases[] = {
-        {{0, 1570, 300, -142.5, 785, 442}, std::nullopt},
-        {{-1e9, 1e9, 1e9, -1e9, 785, 442}, std::nullopt}, // the largest feet themselves may be set
-        {{1570, 0, -142.5, 300, 785, 442}, std::nullopt}, // either way round
-        {{7, 7, 1, 0, 785, 442}, sameLateral},
-        {{0, 7, 1, 1, 785, 442}, sameElevation},
-        {{7, 7, 1, 1, 785, 442}, sameLateral},
-        {{0, 2e9, 1, 0, 785, 442}, beyond},
-        {{1e12, 1e12, 1, 1, 785, 442}, beyond},
-        {{0, 1, -1.0000001e9, 0, 785, 442}, beyond},
-        {{NaN, 1, 0, 1, 785, 442}, beyond},
-        {{0, 1, 0, -Infinity, 785, 442}, beyond},
-        {{0, 1e-9, 100, 0, 785, 442}, tooSmall},
-        {{0, 100, 0, 785e-6, 785, 442}, std::nullopt}, // 0.0000017... ft a pixel: still apart
-        {{0, 100, 0, 400e-6, 785, 442}, tooSmall},
-        {{1e9, 1e9 - 5e-4, 0, 1, 785, 442}, tooSmall},
+        {{0, 1570, 300, -142.5, 785, 442, std::nullopt}, std::nullopt},
+        {{-1e9, 1e9, 1e9, -1e9, 785, 442, std::nullopt}, std::nullopt}, // the largest feet themselves may be set
+        {{1570, 0, -142.5, 300, 785, 442, std::nullopt}, std::nullopt}, // either way round
+        {{7, 7, 1, 0, 785, 442, std::nullopt}, sameLateral},
+        {{0, 7, 1, 1, 785, 442, std::nullopt}, sameElevation},
+        {{7, 7, 1, 1, 785, 442, std::nullopt}, sameLateral},
+        {{0, 2e9, 1, 0, 785, 442, std::nullopt}, beyond},
+        {{1e12, 1e12, 1, 1, 785, 442, std::nullopt}, beyond},
+        {{0, 1, -1.0000001e9, 0, 785, 442, std::nullopt}, beyond},
+        {{NaN, 1, 0, 1, 785, 442, std::nullopt}, beyond},
+        {{0, 1, 0, -Infinity, 785, 442, std::nullopt}, beyond},
+        {{0, 1e-9, 100, 0, 785, 442, std::nullopt}, tooSmall},
+        {{0, 100, 0, 785e-6, 785, 442, std::nullopt}, std::nullopt}, // 0.0000017... ft a pixel: still apart
+        {{0, 100, 0, 400e-6, 785, 442, std::nullopt}, tooSmall},
+        {{1e9, 1e9 - 5e-4, 0, 1, 785, 442, std::nullopt}, tooSmall},
     };
     for (const auto& c : cases)
         EXPECT_EQ(frameFault(c.frame), c.reason) << c.frame.left << " " << c.frame.right << " " << c.frame.top;
@@ -89,7 +89,7 @@ TEST(FrameFault, NamesTheFirstReasonAFrameCannotBeSetOrNone)
 
 TEST(FrameFromReferences, GivesTheFrameThroughTheFourPointsOrTheReasonItCannot)
 {
-    const Frame canvas = {3448.344, 6420.553, 25.398, 49.362, 785, 442};
+    const Frame canvas = {3448.344, 6420.553, 25.398, 49.362, 785, 442, std::nullopt};
     // (100,50) is 1000 ft and (500,60) 1800 ft across; (30,40) is 300 ft and (40,240) 200 ft high.
     const std::array<ReferencePoint, 4> good = {{{100, 50, 1000}, {500, 60, 1800}, {30, 40, 300}, {40, 240, 200}}};
     const auto with = [&](std::size_t at, ReferencePoint p) {
@@ -101,9 +101,9 @@ TEST(FrameFromReferences, GivesTheFrameThroughTheFourPointsOrTheReasonItCannot)
         std::array<ReferencePoint, 4> points;
         std::variant<Frame, std::string> result;
     } cases[] = {
-        {good, Frame{800, 2370, 320, 99, 785, 442}},
+        {good, Frame{800, 2370, 320, 99, 785, 442, std::nullopt}},
         // Ten pixels apart is enough; the points may come in either order.
-        {with(1, {90, 0, 980}), Frame{800, 2370, 320, 99, 785, 442}},
+        {with(1, {90, 0, 980}), Frame{800, 2370, 320, 99, 785, 442, std::nullopt}},
         {with(1, {109, 0, 1800}), "the two lateral points are closer than 10 pixels across"},
         {with(3, {500, 49, 200}), "the two elevation points are closer than 10 pixels apart in height"},
         {with(1, {NaN, 0, 1800}), "the two lateral points are closer than 10 pixels across"},
@@ -209,11 +209,11 @@ TEST(FeetText, AlongAnAxisShowsTheDecimalsOnePixelResolvesWithTheUnitOnceInLabel
         const char* elevationText;
     } cases[] = {
         // 10 ft a pixel across, 0.098 ft a pixel down.
-        {{0, 7850, 100, 56.8, 785, 442}, 100, 99.0226, "100", "99.02"},
-        {{0, 785, 0, -4.42, 785, 442}, 392.6, -2.21, "393", "-2.21"},
-        {{-1, 1, 0.002, 0, 785, 442}, -0.9989, 0.0000049, "-0.999", "0.000005"},
-        {{-1, 1, 0.002, 0, 785, 442}, -0.0001, -0.0000001, "0.000", "0.000000"}, // never "-0"
-        {{0, 0, 0, 0, 785, 442}, 1.23456, 2, "1.235", "2.000"},                  // no step: three decimals
+        {{0, 7850, 100, 56.8, 785, 442, std::nullopt}, 100, 99.0226, "100", "99.02"},
+        {{0, 785, 0, -4.42, 785, 442, std::nullopt}, 392.6, -2.21, "393", "-2.21"},
+        {{-1, 1, 0.002, 0, 785, 442, std::nullopt}, -0.9989, 0.0000049, "-0.999", "0.000005"},
+        {{-1, 1, 0.002, 0, 785, 442, std::nullopt}, -0.0001, -0.0000001, "0.000", "0.000000"}, // never "-0"
+        {{0, 0, 0, 0, 785, 442, std::nullopt}, 1.23456, 2, "1.235", "2.000"},                  // no step: three decimals
     };
     for (const auto& c : cases) {
         EXPECT_EQ(lateralFeetText(c.frame, c.lateral), c.lateralText);
