@@ -2,6 +2,9 @@
 
 #include "plotting/view.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vrex {
 
 void MoveToPoint(Canvas& canvas, Integer x, Integer y)
@@ -49,10 +52,26 @@ void DrawSquareMarker(Canvas& canvas, const MarkerUnits& units, Integer x, Integ
     const Integer hh = roundToInteger(static_cast<double>(units.MarkerUnitY) * size);
     // Corners in wider arithmetic: a vertex near the Integer limit has corners
     // beyond it, which lie off the canvas and are clipped like any other.
-    const int left = x - hw;
-    const int right = x + hw;
-    const int top = y - hh;
-    const int bottom = y + hh;
+    int left = x - hw;
+    int right = x + hw;
+    int top = y - hh;
+    int bottom = y + hh;
+    // A marker over the canvas's edge is drawn cut at the edge: a corner off
+    // the canvas moves no pen, and an edge from it would start wherever the
+    // pen last stood.
+    const Canvas::Scale area = canvas.ScaleArea();
+    const auto low = [](double edge) { return static_cast<int>(std::ceil(edge)); };
+    const auto high = [](double edge) { return static_cast<int>(std::floor(edge)); };
+    const int areaLeft = low(area.left);
+    const int areaRight = high(area.left + area.width);
+    const int areaTop = low(area.top);
+    const int areaBottom = high(area.top + area.height);
+    if (right < areaLeft || left > areaRight || bottom < areaTop || top > areaBottom)
+        return;
+    left = std::max(left, areaLeft);
+    right = std::min(right, areaRight);
+    top = std::max(top, areaTop);
+    bottom = std::min(bottom, areaBottom);
     const auto fits = [](int v) { return v >= IntegerMin && v <= IntegerMax; };
     const auto moveTo = [&](int cx, int cy) {
         if (fits(cx) && fits(cy))

@@ -3,7 +3,7 @@
 # openbox), with real keys and clicks: with snapping on, a ground surface
 # and a boundary are traced from near the canvas's left edge to near its
 # right one, where the box's sides take them; both are named in Ctrl+L's
-# dialog. F7 opens the check beside the main window; M and a click inside
+# dialog. F7 opens the check beside the main window; Ctrl+M and a click inside
 # the lower region name it in its dialog; Ctrl+Shift+E exports for analysis
 # to a DXF typed in the save dialog, which ezdxf reads back: its audit finds
 # no error, the units are feet, and the two regions are closed polylines on
@@ -52,7 +52,7 @@ keys F7
 within 10 eval 'wmctrl -l | grep -q "Check the regions"' || fail "F7 showed no check"
 click_main 890 600 # back to the main window, the check left open beside it
 
-keys m
+keys ctrl+m
 click_canvas 400 350
 answer "Stiff clay"
 

@@ -77,14 +77,18 @@ TEST_F(Primitives, SquareMarkerOfSizeHalfHasCornersFourPixelsFromTheCentre)
     EXPECT_EQ(canvas.currentY, 100);
 }
 
-TEST_F(Primitives, SquareMarkerWithLeftCornersOffCanvasDrawsOnlyTheEdgesEndingOnIt)
+// A marker over the canvas's edge is cut at the edge; no edge of it starts
+// where the pen last stood (the end of the segment before, at 50,60), which
+// drew a stray line across the section.
+TEST_F(Primitives, SquareMarkerOverTheCanvasEdgeIsCutAtTheEdge)
 {
     DrawSegment(canvas, 10, 10, 50, 60, Blue, 2);
     canvas.clearLog();
     Integer width = 1;
     DrawMarker(canvas, units, "Square", 2, 100, Blue, 0.5f, width); // left corners at column -2
-    EXPECT_EQ(canvas.calls, (Log{"DrawWidth 1", "DrawWidth 1", "Line 50,60-6,96 c16711680 w1",
-                                 "Line 6,96-6,104 c16711680 w1", "PSet 2,100 w1"}));
+    EXPECT_EQ(canvas.calls, (Log{"DrawWidth 1", "PSet 0,96 w1", "DrawWidth 1", "Line 0,96-6,96 c16711680 w1",
+                                 "Line 6,96-6,104 c16711680 w1", "Line 6,104-0,104 c16711680 w1",
+                                 "Line 0,104-0,96 c16711680 w1", "PSet 2,100 w1"}));
 }
 
 TEST_F(Primitives, MarkerAtTheIntegerLimitIsClippedInsteadOfOverflowing)
