@@ -26,8 +26,9 @@ void StartUpSequence(Editor& editor)
 {
     if (SetUpView(editor.view, editor.canvas->ScaleArea()))
         showEdgeLabels(editor);
-    editor.beforeEachPass = {&addReferenceMarks, &addCalibrationMarks, &addSnapMark, &addLineNameLabels, &showBackdrop,
-                             &addRegionTints};
+    editor.beforeEachPass = {
+        &addReferenceMarks, &addCalibrationMarks, &addSnapMark, &addLineNameLabels, &showBackdrop, &addRegionTints,
+    };
     DefinePalette(editor.palette);
     InitialiseEditorState(editor);
     ResetCommandState(editor);

@@ -19,10 +19,7 @@ Vertex clickPosition(const Editor& editor, Vertex pointer, Integer skipLine)
     return snapToModelBox(modelBox(s.frame, s.modelBottom), pointer, SnapReach).value_or(pointer);
 }
 
-bool placedByKeys(const Editor& editor)
-{
-    return editor.modes.DraggingPoint && !(editor.pointEdit.Offset == Vertex{});
-}
+bool placedByKeys(const Editor& editor) { return editor.modes.DraggingPoint && !(editor.pointEdit.Offset == Vertex{}); }
 
 Vertex heldPosition(const Editor& editor)
 {

@@ -213,7 +213,7 @@ TEST(FeetText, AlongAnAxisShowsTheDecimalsOnePixelResolvesWithTheUnitOnceInLabel
         {{0, 785, 0, -4.42, 785, 442, std::nullopt}, 392.6, -2.21, "393", "-2.21"},
         {{-1, 1, 0.002, 0, 785, 442, std::nullopt}, -0.9989, 0.0000049, "-0.999", "0.000005"},
         {{-1, 1, 0.002, 0, 785, 442, std::nullopt}, -0.0001, -0.0000001, "0.000", "0.000000"}, // never "-0"
-        {{0, 0, 0, 0, 785, 442, std::nullopt}, 1.23456, 2, "1.235", "2.000"},                  // no step: three decimals
+        {{0, 0, 0, 0, 785, 442, std::nullopt}, 1.23456, 2, "1.235", "2.000"}, // no step: three decimals
     };
     for (const auto& c : cases) {
         EXPECT_EQ(lateralFeetText(c.frame, c.lateral), c.lateralText);
