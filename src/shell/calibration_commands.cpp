@@ -51,7 +51,7 @@ std::string residualsSaid(const std::vector<CalibrationPoint>& points, std::opti
     if (const auto* reason = std::get_if<std::string>(&fit))
         return points.size() < 3 ? std::string() : "no map yet: " + *reason;
     const AffineFit& f = std::get<AffineFit>(fit);
-    const std::string largest = "largest residual " + residualText(f.largest);
+    std::string largest = "largest residual " + residualText(f.largest);
     if (!point || *point >= f.residuals.size())
         return largest;
     return "residual " + residualText(f.residuals[*point]) + ", " + largest;
