@@ -2,7 +2,6 @@
 
 #include "plotting/canvas.h"
 #include "plotting/scene.h"
-#include "shell/calibration_commands.h"
 #include "shell/command_buttons.h"
 #include "shell/failure_messages.h"
 #include "shell/redraw.h"
@@ -186,10 +185,6 @@ void SetFramePressed(Editor& editor)
 void frameClick(Editor& editor, double x, double y)
 {
     FrameClicks& clicks = editor.frameClicks;
-    if (clicks.withBothFeet) {
-        calibrationClick(editor, x, y);
-        return;
-    }
     const bool lateral = clicks.count < 2;
     const Frame& f = editor.section.frame;
     const std::string& sign = editor.services.decimalSign;

@@ -4,6 +4,7 @@
 #include "model/line_edit.h"
 #include "model/line_search.h"
 #include "model/point_editing.h"
+#include "shell/calibration_commands.h"
 #include "shell/command_buttons.h"
 #include "shell/command_runner.h"
 #include "shell/frame_commands.h"
@@ -65,8 +66,10 @@ void CAD8pic_mousedown(Editor& editor, Integer button, Single x, Single y)
     runAsEdit(editor, [&] {
         if (editor.regionView.naming)
             regionNamingClick(editor, x, y);
+        else if (editor.frameClicks.active && editor.frameClicks.withBothFeet)
+            calibrationClick(editor, x, y); // points with both feet
         else if (editor.frameClicks.active)
-            frameClick(editor, x, y);
+            frameClick(editor, x, y); // the four reference clicks
         else
             DispatchCanvasClick(editor);
     });
