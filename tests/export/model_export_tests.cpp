@@ -13,7 +13,7 @@ namespace {
 struct TwoLayers : ::testing::Test {
     void SetUp() override
     {
-        section.frame = Frame{0, 101, 100, 49, 101, 51};
+        section.frame = Frame{.left = 0, .right = 101, .top = 100, .bottom = 49, .width = 101, .height = 51, .map = {}};
         support::addLine(store, {{0, 10}, {100, 10}});
         store.CadLines[1].Label = {"Ground", LineKind::GroundSurface};
         support::addLine(store, {{0, 20}, {100, 20}});

@@ -258,8 +258,9 @@ TEST(SectionDocument, TheTiltedFramesPointsAreKeptAndFittedAgainAndPointsThatGiv
     ASSERT_TRUE(std::holds_alternative<SectionDocument>(read)) << std::get<std::string>(read);
     EXPECT_EQ(std::get<SectionDocument>(read).section, section);
     // Without points the first format is written, as before.
-    EXPECT_NE(buildDocumentJson(PolylineStore{}, Section{.frame = Canvas}, {}, false).find("\"version\": 1,"),
-              std::string::npos);
+    Section plain;
+    plain.frame = Canvas;
+    EXPECT_NE(buildDocumentJson(PolylineStore{}, plain, {}, false).find("\"version\": 1,"), std::string::npos);
 
     std::string onOneLine = text;
     onOneLine.replace(onOneLine.find("\"y\":405.125"), std::string("\"y\":405.125").size(), "\"y\":45.125");

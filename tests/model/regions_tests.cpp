@@ -18,7 +18,7 @@ using support::Points;
 Section footPerPixel()
 {
     Section s;
-    s.frame = Frame{0, 101, 100, 49, 101, 51};
+    s.frame = Frame{.left = 0, .right = 101, .top = 100, .bottom = 49, .width = 101, .height = 51, .map = {}};
     return s;
 }
 
