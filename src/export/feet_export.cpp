@@ -1,6 +1,7 @@
 #include "export/feet_export.h"
 
 #include "export/dxf_layer_names.h"
+#include "export/dxf_pairs.h"
 #include "state/affine_frame.h"
 
 #include <algorithm>
@@ -82,31 +83,9 @@ std::string rows(const PolylineStore& store, const Frame& frame, std::string_vie
     return out;
 }
 
-// A DXF file is pairs of lines: a group code, then its value.
-class DxfWriter {
-public:
-    void pair(int code, std::string_view value)
-    {
-        text_ += std::to_string(code);
-        text_ += "\r\n";
-        text_ += value;
-        text_ += "\r\n";
-    }
-    void point(int code, double x, double y)
-    {
-        pair(code, feetText(x));
-        pair(code + 10, feetText(y));
-        pair(code + 20, "0");
-    }
-    std::string take() { return std::move(text_); }
-
-private:
-    std::string text_;
-};
-
 // Named layers are declared, each drawn in the layer's plain colour and
 // line; a drawing all on layer 0 has no table, as it never had.
-void writeLayerTable(DxfWriter& dxf, const std::vector<std::string>& lineLayers)
+void writeLayerTable(DxfPairs& dxf, const std::vector<std::string>& lineLayers)
 {
     std::vector<std::string> layers{"0"};
     for (const std::string& layer : lineLayers)
@@ -168,7 +147,7 @@ std::string buildFeetTabRows(const PolylineStore& store, const Frame& frame)
 
 std::string buildFeetDxf(const PolylineStore& store, const Frame& frame)
 {
-    DxfWriter dxf;
+    DxfPairs dxf;
     dxf.pair(999, "Vrex graphics cross section, lateral distance and elevation in feet");
     dxf.pair(0, "SECTION");
     dxf.pair(2, "HEADER");
@@ -189,9 +168,9 @@ std::string buildFeetDxf(const PolylineStore& store, const Frame& frame)
         }
     }
     dxf.pair(9, "$EXTMIN");
-    dxf.point(10, least[0], least[1]);
+    dxf.point(10, least[0], least[1], "0");
     dxf.pair(9, "$EXTMAX");
-    dxf.point(10, most[0], most[1]);
+    dxf.point(10, most[0], most[1], "0");
     dxf.pair(0, "ENDSEC");
     const std::vector<std::string> layers = dxfLineLayers(store);
     writeLayerTable(dxf, layers);
@@ -210,25 +189,25 @@ std::string buildFeetDxf(const PolylineStore& store, const Frame& frame)
         if (line.PointCount == 1) {
             dxf.pair(0, "POINT");
             dxf.pair(8, layer);
-            dxf.point(10, at(1).first, at(1).second);
+            dxf.point(10, at(1).first, at(1).second, "0");
             continue;
         }
         dxf.pair(0, "POLYLINE");
         dxf.pair(8, layer);
         dxf.pair(66, "1");
-        dxf.point(10, 0, 0);
+        dxf.point(10, 0, 0, "0");
         dxf.pair(70, "0");
         for (int j = 1; j <= line.PointCount; ++j) {
             dxf.pair(0, "VERTEX");
             dxf.pair(8, layer);
-            dxf.point(10, at(j).first, at(j).second);
+            dxf.point(10, at(j).first, at(j).second, "0");
         }
         dxf.pair(0, "SEQEND");
         dxf.pair(8, layer);
     }
     dxf.pair(0, "ENDSEC");
     dxf.pair(0, "EOF");
-    return dxf.take();
+    return std::move(dxf.text());
 }
 
 } // namespace vrex

@@ -1,12 +1,11 @@
 #include "export/model_export.h"
 
 #include "export/dxf_layer_names.h"
+#include "export/dxf_pairs.h"
 #include "export/feet_export.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <cstdio>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -26,45 +25,10 @@ std::string folded(std::string text)
     return text;
 }
 
-class Dxf {
-public:
-    void pair(int code, std::string_view value)
-    {
-        text_ += std::to_string(code);
-        text_ += "\r\n";
-        text_ += value;
-        text_ += "\r\n";
-    }
-    void pair(int code, int value) { pair(code, std::to_string(value)); }
-    void xy(int code, double x, double y)
-    {
-        pair(code, feetText(x));
-        pair(code + 10, feetText(y));
-    }
-    void point(int code, double x, double y)
-    {
-        xy(code, x, y);
-        pair(code + 20, "0.0");
-    }
-    // A new object's handle, in hexadecimal as DXF writes handles.
-    std::string handle()
-    {
-        std::array<char, 17> hex{};
-        std::snprintf(hex.data(), hex.size(), "%X", next_++);
-        return hex.data();
-    }
-    unsigned nextHandle() const { return next_; }
-    std::string& text() { return text_; }
-
-private:
-    std::string text_;
-    unsigned next_ = 0x20;
-};
-
 // A table of symbol records: the table's head, then each record made by add.
 class Table {
 public:
-    Table(Dxf& dxf, std::string_view name, int count) : dxf_(dxf)
+    Table(DxfPairs& dxf, std::string_view name, int count) : dxf_(dxf)
     {
         handle = dxf.handle();
         dxf.pair(0, "TABLE");
@@ -92,7 +56,7 @@ public:
     std::string handle;
 
 private:
-    Dxf& dxf_;
+    DxfPairs& dxf_;
 };
 
 struct Extent {
@@ -110,8 +74,8 @@ Extent extentOf(const Frame& frame, const RegionModel& model)
     return {std::min(xs[0], xs[1]), std::min(ys[0], ys[1]), std::max(xs[0], xs[1]), std::max(ys[0], ys[1])};
 }
 
-void writeTables(Dxf& dxf, const std::vector<std::string>& layers, std::string& modelRecord, std::string& paperRecord,
-                 const Extent& e)
+void writeTables(DxfPairs& dxf, const std::vector<std::string>& layers, std::string& modelRecord,
+                 std::string& paperRecord, const Extent& e)
 {
     dxf.pair(0, "SECTION");
     dxf.pair(2, "TABLES");
@@ -126,8 +90,8 @@ void writeTables(Dxf& dxf, const std::vector<std::string>& layers, std::string& 
         dxf.xy(13, 0, 0);
         dxf.xy(14, 1, 1);
         dxf.xy(15, 1, 1);
-        dxf.point(16, 0, 0);
-        dxf.point(17, 0, 0);
+        dxf.point(16, 0, 0, "0.0");
+        dxf.point(17, 0, 0, "0.0");
         dxf.pair(40, feetText(std::max(1.0, (e.maxY - e.minY) * 1.1)));
         dxf.pair(41, feetText(std::max(1.0, (e.maxX - e.minX) / std::max(1.0, e.maxY - e.minY))));
         dxf.pair(42, "50.0");
@@ -196,7 +160,7 @@ void writeTables(Dxf& dxf, const std::vector<std::string>& layers, std::string& 
     dxf.pair(0, "ENDSEC");
 }
 
-void writeBlocks(Dxf& dxf, const std::string& modelRecord, const std::string& paperRecord)
+void writeBlocks(DxfPairs& dxf, const std::string& modelRecord, const std::string& paperRecord)
 {
     dxf.pair(0, "SECTION");
     dxf.pair(2, "BLOCKS");
@@ -212,7 +176,7 @@ void writeBlocks(Dxf& dxf, const std::string& modelRecord, const std::string& pa
         dxf.pair(100, "AcDbBlockBegin");
         dxf.pair(2, name);
         dxf.pair(70, 0);
-        dxf.point(10, 0, 0);
+        dxf.point(10, 0, 0, "0.0");
         dxf.pair(3, name);
         dxf.pair(1, "");
         dxf.pair(0, "ENDBLK");
@@ -227,7 +191,7 @@ void writeBlocks(Dxf& dxf, const std::string& modelRecord, const std::string& pa
     dxf.pair(0, "ENDSEC");
 }
 
-void writePolyline(Dxf& dxf, const std::string& owner, const std::string& layer,
+void writePolyline(DxfPairs& dxf, const std::string& owner, const std::string& layer,
                    const std::vector<std::pair<double, double>>& feet, bool closed)
 {
     dxf.pair(0, "LWPOLYLINE");
@@ -291,7 +255,7 @@ std::vector<std::string> materialLayers(const RegionModel& model)
 
 std::string buildModelDxf(const PolylineStore& store, const Frame& frame, const RegionModel& model)
 {
-    Dxf dxf;
+    DxfPairs dxf;
     const std::vector<std::string> regionLayers = materialLayers(model);
     std::vector<std::string> layers{"0"};
     const auto declare = [&layers](const std::string& name) {
@@ -307,7 +271,7 @@ std::string buildModelDxf(const PolylineStore& store, const Frame& frame, const 
     // The handles are counted first and the header written last: its
     // $HANDSEED is the one after every object's.
     const Extent e = extentOf(frame, model);
-    Dxf body;
+    DxfPairs body;
     std::string modelRecord;
     std::string paperRecord;
     writeTables(body, layers, modelRecord, paperRecord, e);
@@ -353,19 +317,15 @@ std::string buildModelDxf(const PolylineStore& store, const Frame& frame, const 
     dxf.pair(9, "$ACADVER");
     dxf.pair(1, "AC1015");
     dxf.pair(9, "$HANDSEED");
-    {
-        std::array<char, 17> hex{};
-        std::snprintf(hex.data(), hex.size(), "%X", body.nextHandle());
-        dxf.pair(5, hex.data());
-    }
+    dxf.pair(5, DxfPairs::handleText(body.nextHandle()));
     dxf.pair(9, "$INSUNITS");
     dxf.pair(70, 2);
     dxf.pair(9, "$MEASUREMENT");
     dxf.pair(70, 0);
     dxf.pair(9, "$EXTMIN");
-    dxf.point(10, e.minX, e.minY);
+    dxf.point(10, e.minX, e.minY, "0.0");
     dxf.pair(9, "$EXTMAX");
-    dxf.point(10, e.maxX, e.maxY);
+    dxf.point(10, e.maxX, e.maxY, "0.0");
     dxf.pair(0, "ENDSEC");
     dxf.pair(0, "SECTION");
     dxf.pair(2, "CLASSES");

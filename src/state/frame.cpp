@@ -73,8 +73,8 @@ std::optional<std::string> frameFault(const Frame& f)
     // The feet are written to six decimals: a smaller pixel would write
     // neighbouring pixels as one place.
     if ((f.width > 0 && lateralStep(f) < SmallestPixelFeet) || (f.height > 0 && elevationStep(f) < SmallestPixelFeet))
-        return "one pixel would be less than " + feetText(SmallestPixelFeet) +
-               " ft, too small for the feet written to tell pixels apart";
+        return "one pixel would be less than " + withFeetUnit(feetText(SmallestPixelFeet)) +
+               ", too small for the feet written to tell pixels apart";
     return std::nullopt;
 }
 
