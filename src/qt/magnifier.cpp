@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace vrex::qt {
 
@@ -17,6 +19,37 @@ namespace {
 const QColor ChosenColor = QColor(0x20, 0x20, 0x20);
 const QColor OtherColor = QColor(0xC0, 0xC0, 0xC0);
 const QColor CrossColor = QColor(0xFF, 0x00, 0x00);
+
+// Each of spot's pixels drawn as a square side device pixels wide, the
+// spot's top left corner at corner, over out (RGB32, background elsewhere):
+// what QPainter draws without smoothing, a row of the spot worked out once
+// and copied down its square.
+void magnify(QImage& out, const QImage& spot, QPointF corner, double side, QRgb background)
+{
+    const int width = out.width();
+    std::vector<int> column(size_t(width), -1);
+    for (int x = 0; x < width; ++x)
+        if (const double at = std::floor((x + 0.5 - corner.x()) / side); at >= 0 && at < spot.width())
+            column[size_t(x)] = int(at);
+    int before = -1;
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const double at = std::floor((y + 0.5 - corner.y()) / side);
+        const int from = at >= 0 && at < spot.height() ? int(at) : -1;
+        if (from >= 0 && from == before) {
+            std::memcpy(row, out.constScanLine(y - 1), size_t(width) * sizeof(QRgb));
+            continue;
+        }
+        before = from;
+        if (from < 0) {
+            std::fill(row, row + width, background);
+            continue;
+        }
+        const auto* source = reinterpret_cast<const QRgb*>(spot.constScanLine(from));
+        for (int x = 0; x < width; ++x)
+            row[x] = column[size_t(x)] >= 0 ? source[column[size_t(x)]] : background;
+    }
+}
 
 } // namespace
 
@@ -66,8 +99,8 @@ void Magnifier::compose(const vrex::Editor& editor)
         shown_ = QImage(QSize(Side, Side) * ratio, QImage::Format_RGB32);
         shown_.setDevicePixelRatio(ratio);
     }
-    shown_.fill(canvas_.palette().color(QPalette::Base));
-    QPainter p(&shown_);
+    const QRgb background = canvas_.palette().color(QPalette::Base).rgb();
+    bool pictureDrawn = false;
 
     // Where the picture lies on the canvas, and how many of its pixels a canvas pixel holds.
     double perCanvas = 1;
@@ -99,17 +132,32 @@ void Magnifier::compose(const vrex::Editor& editor)
         const double half = middle / perPicture;
         const QRect wanted(QPoint(int(std::floor(cx - half)), int(std::floor(cy - half))),
                            QPoint(int(std::ceil(cx + half)), int(std::ceil(cy + half))));
-        const QImage spot = source_.spot(section.picture->path, wanted);
+        QImage spot = source_.spot(section.picture->path, wanted);
         if (!spot.isNull()) {
             const QRect got = wanted.intersected(QRect(QPoint(0, 0), own));
-            const QRectF target(middle + (got.left() - cx) * perPicture, middle + (got.top() - cy) * perPicture,
-                                got.width() * perPicture, got.height() * perPicture);
-            if (section.wash == vrex::Wash::Washed && !m.pictureFull)
-                p.setOpacity(PictureCanvas::WashedOpacity); // over white, as the canvas washes it
-            p.drawImage(target, spot);                      // no smoothing: each of the picture's pixels a square
-            p.setOpacity(1);
+            const bool washed = section.wash == vrex::Wash::Washed && !m.pictureFull;
+            if (washed || spot.hasAlphaChannel()) {
+                // Over the background, washed as the canvas washes it.
+                QImage over(spot.size(), QImage::Format_RGB32);
+                over.fill(background);
+                QPainter wash(&over);
+                wash.setOpacity(washed ? PictureCanvas::WashedOpacity : 1.0);
+                wash.drawImage(0, 0, spot);
+                wash.end();
+                spot = over;
+            } else {
+                spot.convertTo(QImage::Format_RGB32);
+            }
+            // Each of the picture's pixels a square, on the screen's own pixels.
+            magnify(shown_, spot,
+                    QPointF(middle + (got.left() - cx) * perPicture, middle + (got.top() - cy) * perPicture) * ratio,
+                    perPicture * ratio, background);
+            pictureDrawn = true;
         }
     }
+    if (!pictureDrawn)
+        shown_.fill(background);
+    QPainter p(&shown_);
 
     // Only what falls inside the magnifier, in canvas pixels: at 4x on a
     // scan a few canvas pixels across, of a section of thousands of vertices.

@@ -1,15 +1,31 @@
 #include "qt/magnifier_source.h"
 
+#include "qt/picture_file.h"
+#include "qt/picture_reader.h"
+
+#include <QFile>
 #include <QImageReader>
-#include <QString>
+
+#include <cstdint>
+#include <memory>
 
 namespace vrex::qt {
 
 namespace {
 
-QString fileName(const std::string& path)
+// A reader on the picture's file, opened as the canvas opens it: by the
+// path's own bytes, a regular file only, within the allocation its size
+// needs. Null when the file cannot be opened.
+std::unique_ptr<QImageReader> readerOf(const std::string& path, QFile& file)
 {
-    return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+    if (openPictureFile(path, file).fault != vrex::Canvas::PictureFault::None)
+        return nullptr;
+    auto reader = std::make_unique<QImageReader>(&file);
+    reader->setAutoTransform(true); // as the canvas shows it
+    const QSize size = reader->size();
+    if (size.isValid())
+        reader->setAllocationLimit(allocationLimitFor(std::int64_t(size.width()) * size.height()));
+    return reader;
 }
 
 } // namespace
@@ -20,12 +36,15 @@ void MagnifierSource::open(const std::string& path)
         return;
     path_ = path;
     whole_ = QImage();
-    QImageReader reader(fileName(path));
-    reader.setAutoTransform(true); // as the canvas shows it
-    size_ = reader.size();
+    size_ = QSize();
+    QFile file;
+    const std::unique_ptr<QImageReader> reader = readerOf(path, file);
+    if (!reader)
+        return;
+    size_ = reader->size();
     if (!size_.isValid() || double(size_.width()) * size_.height() > MostKeptPixels)
         return;
-    whole_ = reader.read();
+    whole_ = reader->read();
     ++wholeReads_;
     if (!whole_.isNull())
         size_ = whole_.size();
@@ -45,10 +64,12 @@ QImage MagnifierSource::spot(const std::string& path, QRect rect)
         return {};
     if (!whole_.isNull())
         return whole_.copy(rect);
-    QImageReader reader(fileName(path));
-    reader.setAutoTransform(true);
-    reader.setClipRect(rect);
-    return reader.read();
+    QFile file;
+    const std::unique_ptr<QImageReader> reader = readerOf(path, file);
+    if (!reader)
+        return {};
+    reader->setClipRect(rect);
+    return reader->read();
 }
 
 } // namespace vrex::qt

@@ -213,6 +213,8 @@ QSize fittedSize(QSize picture, QSize fitIn)
             std::max(1, int(std::lround(picture.height() * scale)))};
 }
 
+int allocationLimitFor(std::int64_t pixels) { return int((pixels * MostBytesPerPixel + MiB - 1) / MiB + 1); }
+
 FittedPicture readFittedPicture(const std::string& path, QSize fitIn, double maxPixels)
 {
     FittedPicture fitted;
@@ -251,9 +253,8 @@ FittedPicture readFittedPicture(const std::string& path, QSize fitIn, double max
                              " a picture may take; saved as a baseline JPEG it opens";
         return fitted;
     }
-    // Qt's own limit, 128 MB, refuses an ordinary A4 scan: the picture's own
-    // size, already held within maxPixels, is the limit here.
-    reader.setAllocationLimit(int((pixels * MostBytesPerPixel + MiB - 1) / MiB + 1));
+    // The picture's own size, already held within maxPixels, is the limit.
+    reader.setAllocationLimit(allocationLimitFor(pixels));
     const int depth = reader.imageFormat() == QImage::Format_Invalid
                           ? 32
                           : std::max(8, int(QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel()));

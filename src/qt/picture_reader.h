@@ -30,6 +30,11 @@ FittedPicture readFittedPicture(const std::string& path, QSize fitIn, double max
 // The size a picture of the given size is drawn at inside fitIn.
 QSize fittedSize(QSize picture, QSize fitIn);
 
+// The allocation limit, in MiB as QImageReader takes it, for decoding a
+// picture of this many pixels whole in any pixel format: Qt's own 128 MB
+// would refuse an ordinary A4 scan.
+int allocationLimitFor(std::int64_t pixels);
+
 // What a progressive JPEG's decoder holds while it reads: every coefficient
 // of the whole picture, whatever size it is drawn at. More than this is
 // refused with what it would need.

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace vrex::qt {
@@ -128,6 +130,43 @@ TEST_F(Magnifying, ItStepsFromTwoToEightTimes)
     front->perform([](Editor& e) { EXPECT_FALSE(setMagnifierPower(e, 9)); });
     EXPECT_EQ(text("ConcludingInfoToUser8lbl"), "The magnifier enlarges 2x to 8x, not 9x");
 }
+
+// An A4 page scanned at 600 dpi as an RGB TIFF: decoded it passes Qt's own
+// 128 MB limit. The magnifier reads it as the canvas does, not blank.
+TEST_F(Magnifying, ItShowsAScanLargerThanQtsOwnLimit)
+{
+    QImage scan(4960, 7016, QImage::Format_RGB32);
+    scan.fill(Qt::white);
+    for (int y = 0; y < scan.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(scan.scanLine(y)), 2480, qRgb(0, 0, 0));
+    const QString path = folder.filePath("a4.tif");
+    ASSERT_TRUE(scan.save(path, "TIFF"));
+    front->perform([&](Editor& e) { EXPECT_TRUE(OpenPicture(e, path.toStdString())); });
+    key("Shift+M");
+    key("M");
+    const QRect area = front->canvas().drawingArea();
+    moveTo(area.width() / 2 - 60, area.height() / 2); // over the black half
+    ASSERT_TRUE(magnifier().isVisible());
+    EXPECT_EQ(shown(Magnifier::Side / 2, Magnifier::Side / 2), qRgb(0, 0, 0));
+    moveTo(area.width() / 2 + 60, area.height() / 2); // over the white half
+    EXPECT_EQ(shown(Magnifier::Side / 2, Magnifier::Side / 2), qRgb(255, 255, 255));
+}
+
+#ifndef _WIN32
+// A name in bytes that are no UTF-8: the magnifier opens the file the canvas
+// opened, by the same bytes.
+TEST_F(Magnifying, ItReadsAPictureWhoseNameIsNoText)
+{
+    const std::string plain = folder.filePath("stripes.png").toStdString();
+    const std::string named = folder.path().toStdString() + "/Skizze-\xE4\xFC.png"; // Latin-1
+    ASSERT_EQ(std::rename(plain.c_str(), named.c_str()), 0);
+    front->perform([&](Editor& e) { EXPECT_TRUE(OpenPicture(e, named)); });
+    key("Shift+M");
+    key("M");
+    moveTo(400, 200);
+    EXPECT_EQ(shown(101, 101), qRgb(0, 0, 255)); // the blue pixel, as in the test above
+}
+#endif
 
 } // namespace
 } // namespace vrex::qt
