@@ -4,6 +4,7 @@
 #include "qt/picture_reader.h"
 #include "state/editor.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -77,21 +78,60 @@ void Magnifier::place(double x, double y)
 void Magnifier::follow(const vrex::Editor& editor)
 {
     const vrex::MouseRegisters& mouse = editor.mouse;
+    const bool held = editor.magnifier.held && isVisible();
+    if (held != held_) {
+        held_ = held;
+        // Held, the magnifier takes the clicks over it; else the canvas under it does.
+        setAttribute(Qt::WA_TransparentForMouseEvents, !held);
+        setCursor(held ? Qt::CrossCursor : Qt::ArrowCursor);
+    }
+    if (held) {
+        compose(editor, at_); // stands still: the lines may still change under it
+        update();
+        return;
+    }
     if (!editor.magnifier.on || mouse.MouseSurface != vrex::OverCanvas) {
         hide();
         return;
     }
     place(mouse.OnCanvas.X, mouse.OnCanvas.Y);
-    compose(editor);
+    compose(editor, QPoint(mouse.OnCanvas.X, mouse.OnCanvas.Y));
     show(); // the canvas's only child: above its drawing
     update();
 }
 
-void Magnifier::compose(const vrex::Editor& editor)
+QPointF Magnifier::canvasPlaceAt(QPointF point) const
+{
+    const double middle = Side / 2.0;
+    return QPointF(at_.x() + (point.x() - middle) / canvasPixel_, at_.y() + (point.y() - middle) / canvasPixel_);
+}
+
+void Magnifier::pass(PointerEvent::Kind kind, const QMouseEvent* event)
+{
+    // The press lets the magnifier go; its moves and release still belong to it.
+    if (kind == PointerEvent::Kind::Down)
+        clicking_ = held_;
+    if ((!held_ && !clicking_) || !canvas_.onPointer)
+        return;
+    const QPointF place = canvasPlaceAt(event->position());
+    const auto button = static_cast<int>(kind == PointerEvent::Kind::Move ? event->buttons() : event->button());
+    if (kind == PointerEvent::Kind::Up)
+        clicking_ = false;
+    canvas_.onPointer(PointerEvent{kind, button, place.x(), place.y()});
+}
+
+void Magnifier::mousePressEvent(QMouseEvent* event) { pass(PointerEvent::Kind::Down, event); }
+
+void Magnifier::mouseMoveEvent(QMouseEvent* event) { pass(PointerEvent::Kind::Move, event); }
+
+void Magnifier::mouseReleaseEvent(QMouseEvent* event) { pass(PointerEvent::Kind::Up, event); }
+
+void Magnifier::compose(const vrex::Editor& editor, QPoint pixel)
 {
     const vrex::MagnifierState& m = editor.magnifier;
     const vrex::Section& section = editor.section;
-    const vrex::Vertex at = editor.mouse.OnCanvas;
+    at_ = pixel;
+    const vrex::Vertex at{static_cast<vrex::Integer>(pixel.x()), static_cast<vrex::Integer>(pixel.y())};
     const QSize area = canvas_.drawingArea().size();
     // At the screen's own pixels, so that a scaled screen shows the picture's pixels sharp.
     const qreal ratio = devicePixelRatioF();
@@ -196,8 +236,9 @@ void Magnifier::compose(const vrex::Editor& editor)
     p.drawLine(QPointF(middle + canvasPixel_ / 2, middle), QPointF(middle + reach, middle));
     p.drawLine(QPointF(middle, middle - reach), QPointF(middle, middle - canvasPixel_ / 2));
     p.drawLine(QPointF(middle, middle + canvasPixel_ / 2), QPointF(middle, middle + reach));
-    p.setPen(QPen(canvas_.palette().color(QPalette::WindowText), 1));
-    p.drawRect(QRect(0, 0, Side - 1, Side - 1));
+    // Held, its edge says so in the cross's colour, twice as wide.
+    p.setPen(m.held ? QPen(CrossColor, 2) : QPen(canvas_.palette().color(QPalette::WindowText), 1));
+    p.drawRect(m.held ? QRectF(1, 1, Side - 2, Side - 2) : QRectF(0, 0, Side - 1, Side - 1));
 }
 
 void Magnifier::paintEvent(QPaintEvent* /*event*/)

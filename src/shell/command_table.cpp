@@ -61,6 +61,7 @@ constexpr std::string_view MagnifierKeys[] = {"M"};
 constexpr std::string_view MagnifierLargerKeys[] = {"]"};
 constexpr std::string_view MagnifierSmallerKeys[] = {"["};
 constexpr std::string_view MagnifierFullKeys[] = {"Shift+M"};
+constexpr std::string_view MagnifierHoldKeys[] = {"H"};
 constexpr std::string_view TypePositionKeys[] = {"P"};
 constexpr std::string_view LargerSectionKeys[] = {"Ctrl+Shift+L"};
 constexpr std::string_view BringBackKeys[] = {"Ctrl+R"};
@@ -306,6 +307,15 @@ constexpr CommandRow Table[] = {
      MainOnly,
      anyTime(),
      &ToggleMagnifierPictureFull},
+    {Command::HoldMagnifier,
+     "HoldMagnifier",
+     "Hold the magnifier still for a click in it",
+     true,
+     {},
+     MagnifierHoldKeys,
+     MainOnly,
+     anyTime(),
+     &HoldMagnifier},
     // A setting of the section, not a change: undo leaves it as it is. Never
     // in the middle of an edit, whose limits it would move.
     {Command::ToggleLargerSection,

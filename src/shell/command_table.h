@@ -46,6 +46,7 @@ enum class Command {
     MagnifierLarger,
     MagnifierSmaller,
     MagnifierPictureFull,
+    HoldMagnifier,
     ToggleLargerSection,
     TypePosition,
     CheckRegions,

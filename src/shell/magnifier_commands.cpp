@@ -15,9 +15,13 @@ void tell(Editor& editor)
         editor.controls.ConcludingInfo = "Magnifier off (M turns it on)";
         return;
     }
+    if (m.held) {
+        editor.controls.ConcludingInfo = "Magnifier held: a click in it takes the place it shows (H lets it go)";
+        return;
+    }
     editor.controls.ConcludingInfo = "Magnifier " + std::to_string(m.power) + "x" +
                                      (m.pictureFull ? ", the picture full" : "") +
-                                     " (M off, [ and ] 2x to 8x, Shift+M the picture full or as washed)";
+                                     " (M off, [ and ] 2x to 8x, Shift+M full or washed, H holds it)";
 }
 
 } // namespace
@@ -25,6 +29,7 @@ void tell(Editor& editor)
 void setMagnifier(Editor& editor, bool on)
 {
     editor.magnifier.on = on;
+    editor.magnifier.held = false;
     tell(editor);
 }
 
@@ -52,6 +57,16 @@ void MagnifierSmaller(Editor& editor)
 {
     if (editor.magnifier.power > LeastMagnifierPower)
         setMagnifierPower(editor, editor.magnifier.power - 1);
+}
+
+void HoldMagnifier(Editor& editor)
+{
+    if (!editor.magnifier.on) {
+        editor.controls.ConcludingInfo = "The magnifier is off: M turns it on, then H holds it";
+        return;
+    }
+    editor.magnifier.held = !editor.magnifier.held;
+    tell(editor);
 }
 
 void ToggleMagnifierPictureFull(Editor& editor)

@@ -57,6 +57,8 @@ void CAD8pic_mousedown(Editor& editor, Integer button, Single x, Single y)
     MouseRegisters& mouse = editor.mouse;
     recordCanvasPointer(mouse, x, y);
     mouse.MouseButton = button;
+    // A held magnifier takes one click, this one, and then follows again.
+    editor.magnifier.held = false;
     // A press while another is still unanswered (no move or release since) is ignored.
     if (mouse.MouseState != MouseMoving)
         return;

@@ -14,6 +14,9 @@ struct MagnifierState {
     // the picture's pixels are larger than the canvas's).
     int power = 4;
     bool pictureFull = false;
+    // Held still where it stands, for one click inside it that lands on the
+    // place it shows, to a fraction of a canvas pixel.
+    bool held = false;
     bool operator==(const MagnifierState&) const = default;
 };
 

@@ -109,11 +109,21 @@ point_at 400 200
 keys 1
 xdotool click 1
 sleep 0.4
+# Held with H, the magnifier stays at the bottom left while the pointer goes
+# to it; a click 24 screen pixels right of its middle (3 canvas pixels at 8
+# a pixel) lands on canvas pixel 403, 200.
+keys h
+xdotool mousemove --sync $((ax + 4 + 100 + 24)) $((ay + 442 - 4 - 100))
+sleep 0.5
+xdotool click 1
+sleep 0.4
 keys 3
 keys ctrl+shift+w
 within 5 test -s "$docs/Vrex-CAD-float.csv" || fail "Ctrl+Shift+W wrote no export file"
 grep -Eq "^InLine.*[^0-9]400 +200 " "$docs/Vrex-CAD-float.csv" ||
   fail "the click at the cross did not land on canvas pixel 400, 200: $(grep InLine "$docs/Vrex-CAD-float.csv")"
+grep -Eq "^InLine.*[^0-9]403 +200 " "$docs/Vrex-CAD-float.csv" ||
+  fail "the click in the held magnifier did not land on canvas pixel 403, 200: $(grep InLine "$docs/Vrex-CAD-float.csv")"
 
 click_main 890 150 # END
 within 10 eval '! kill -0 "$editor_pid" 2>/dev/null' || fail "END did not end the program"

@@ -18,7 +18,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace vrex::qt {
 namespace {
@@ -129,6 +131,32 @@ TEST_F(Magnifying, ItStepsFromTwoToEightTimes)
     EXPECT_EQ(magnifier().canvasPixelSide(), 4);
     front->perform([](Editor& e) { EXPECT_FALSE(setMagnifierPower(e, 9)); });
     EXPECT_EQ(text("ConcludingInfoToUser8lbl"), "The magnifier enlarges 2x to 8x, not 9x");
+}
+
+// Held (H), it stands still and passes one click inside it on to the canvas
+// at the place it shows there, to a fraction of a canvas pixel: a reference
+// point picked in it keeps the fraction. Then it follows again.
+TEST_F(Magnifying, HeldItPassesOneClickOnAtThePlaceItShows)
+{
+    front->editor().services.askForm = [](const FormQuestion&) {
+        return std::optional<FormAnswer>(FormAnswer{0, {"100", "300"}});
+    };
+    key("M");
+    moveTo(400, 200);
+    key("H");
+    ASSERT_FALSE(magnifier().testAttribute(Qt::WA_TransparentForMouseEvents));
+    moveTo(300, 100); // the pointer on its way to it: it stays
+    EXPECT_EQ(magnifier().canvasPlaceAt(QPointF(Magnifier::Side / 2.0, Magnifier::Side / 2.0)), QPointF(400, 200));
+    key("Ctrl+Shift+K");
+    // Eight magnifier pixels to a canvas pixel: two right and one up of its middle.
+    QTest::mouseClick(&magnifier(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(Magnifier::Side / 2 + 2, Magnifier::Side / 2 - 1));
+    const std::vector<CalibrationPoint>& points = front->editor().frameClicks.calibration;
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0].x, 400.25);
+    EXPECT_EQ(points[0].y, 199.875);
+    EXPECT_FALSE(front->editor().magnifier.held);
+    EXPECT_TRUE(magnifier().testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 // An A4 page scanned at 600 dpi as an RGB TIFF: decoded it passes Qt's own
