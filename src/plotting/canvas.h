@@ -90,6 +90,7 @@ public:
         std::string label;
         double labelX = 0;
         double labelY = 0;
+        bool operator==(const Tint&) const = default;
     };
     virtual void SetTints(const std::vector<Tint>& /*tints*/) {}
 

@@ -131,6 +131,14 @@ void PictureCanvas::drawStep(const PassStep& step)
     }
 }
 
+void PictureCanvas::SetTints(const std::vector<Tint>& tints)
+{
+    if (tints == tints_)
+        return;
+    tints_ = tints;
+    forgetDrawn();
+}
+
 void PictureCanvas::forgetDrawn()
 {
     drawnKnown_ = false;

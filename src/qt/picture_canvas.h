@@ -83,7 +83,8 @@ public:
 
     PictureRead LoadPicture(const std::string& path) override;
     void SetBackdrop(const std::optional<std::string>& path, vrex::Wash wash) override;
-    void SetTints(const std::vector<Tint>& tints) override { tints_ = tints; }
+    // Other tints under the same lines are other pixels: the next pass draws.
+    void SetTints(const std::vector<Tint>& tints) override;
     // What Cls paints, in canvas pixels; null without a picture shown.
     const QImage& backdrop() const { return backdrop_; }
 

@@ -5,6 +5,7 @@
 #include "shell/command_buttons.h"
 #include "shell/mouse_input.h"
 #include "shell/redraw.h"
+#include "shell/region_commands.h"
 #include "shell/section_documents.h"
 #include "shell/startup.h"
 #include "state/editor.h"
@@ -169,6 +170,30 @@ TEST_F(QtCanvas, ANamedLineShowsItsNameBesideItsFirstVertex)
     const QImage adding = canvas.image();
     ASSERT_TRUE(nameChosenLine(editor, "Sand", "other"));
     EXPECT_GT(changed(canvas.image(), adding, QRect(406, 280, 60, 20)), 20);
+}
+
+// Tints are not lines: turned on, renamed or off over the same lines, they
+// show at the next pass, though its lines are those of the pass before.
+TEST_F(QtCanvas, TintsShowChangeAndGoAtTheNextPassOverTheSameLines)
+{
+    Button1Pressed(editor);
+    tap(0, 100);
+    tap(784, 100);
+    Button3Pressed(editor);
+    editor.store.CadLines[1].Label = {"Ground", LineKind::GroundSurface};
+    RedrawAfterClick(editor);
+    const QImage plain = canvas.image();
+    SetRegionTints(editor, true);
+    RedrawAfterClick(editor);
+    const QImage tinted = canvas.image();
+    EXPECT_NE(at(400, 300), White); // the region under the ground
+    EXPECT_EQ(at(400, 50), White);  // above it, none
+    editor.section.regionNames.push_back({.x = 400, .y = 300, .name = "Clay"});
+    RedrawAfterClick(editor);
+    EXPECT_NE(canvas.image(), tinted); // its label
+    SetRegionTints(editor, false);
+    RedrawAfterClick(editor);
+    EXPECT_EQ(canvas.image(), plain);
 }
 
 // The canvas writes lines straight into the image; the painter is the
