@@ -92,7 +92,8 @@ bool LineTakesClick(const PolylineStore& store, Integer line, Vertex mouse)
 
 Integer FindCandidateLine(const PolylineStore& store, LineSearchState& search, Vertex mouse, bool allLinesCandidates)
 {
-    FixedArray<Integer, 1, 88> candidates;
+    // Room for every line a larger section may hold: each may take the click.
+    FixedArray<Integer, 1, LineSlots> candidates;
     Integer candidateCount = 0;
     const Integer lineCount = store.CadLineCount;
     for (Integer line = 1; line <= lineCount; ++line) {

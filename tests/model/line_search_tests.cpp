@@ -38,6 +38,18 @@ TEST_F(LineSearch, RepeatedClicksCycleThroughCandidatesAndCarryOverToOtherSpots)
     EXPECT_EQ(search.CandidateCycle, 1);
 }
 
+// A larger section holds up to 400 lines, and every one of them may take
+// the same click: 120 layer boundaries across the whole width.
+TEST_F(LineSearch, EveryLineOfALargerSectionMayBeACandidate)
+{
+    store.limits = LargerLimits;
+    for (int i = 0; i < 120; ++i)
+        addLine(store, {{0, 100}, {784, 400 - i}});
+    for (int i = 1; i <= 120; ++i)
+        ASSERT_EQ(searchAt(392, 250), i);
+    EXPECT_EQ(searchAt(392, 250), 1); // round again
+}
+
 TEST_F(LineSearch, OnlyTheStrictInteriorOfTheVertexBoxHoldsTheClick)
 {
     struct Case {
