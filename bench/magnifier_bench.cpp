@@ -3,6 +3,7 @@
 // another pixel, so that the magnifier reads another spot every time.
 
 #include "bench_scene.h"
+#include "scan_pictures.h"
 
 #include "qt/front.h"
 #include "qt/platform_services.h"
@@ -10,36 +11,17 @@
 #include "shell/picture_commands.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QLinearGradient>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace vrex {
 namespace {
 
-// A scan's size as a PNG, detail everywhere, made once for the process.
+// A scan's size as a PNG, made once for the process.
 const std::string& bigPng()
 {
-    static QTemporaryDir folder;
-    static const std::string path = [] {
-        QImage scan(6000, 4000, QImage::Format_RGB32);
-        QPainter p(&scan);
-        QLinearGradient sky(0, 0, 6000, 4000);
-        sky.setColorAt(0, Qt::white);
-        sky.setColorAt(1, QColor(120, 90, 60));
-        p.fillRect(scan.rect(), sky);
-        p.setPen(QPen(Qt::black, 3));
-        for (int i = 0; i < 4000; i += 37)
-            p.drawLine(0, i, 6000, (i * 7) % 4000);
-        p.end();
-        const QString file = folder.filePath("scan.png");
-        scan.save(file, "PNG", 50);
-        return file.toStdString();
-    }();
+    static const std::string path = madeScan(LandscapeScan, "scan.png", "PNG", 50);
     return path;
 }
 

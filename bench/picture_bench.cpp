@@ -3,6 +3,7 @@
 // size would.
 
 #include "bench_scene.h"
+#include "scan_pictures.h"
 
 #include "plotting/scene.h"
 #include "qt/picture_canvas.h"
@@ -13,8 +14,6 @@
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -33,49 +32,16 @@ extern char** environ;
 namespace vrex {
 namespace {
 
-// A 6000 x 4000 JPEG, made once for the process: a scan's size, with detail
-// everywhere so that the decoder cannot skip through flat blocks.
+// A 6000 x 4000 JPEG and the A4 TIFF, made once for the process.
 const std::string& bigJpeg()
 {
-    static QTemporaryDir folder;
-    static const std::string path = [] {
-        QImage scan(6000, 4000, QImage::Format_RGB32);
-        QPainter p(&scan);
-        QLinearGradient sky(0, 0, 6000, 4000);
-        sky.setColorAt(0, Qt::white);
-        sky.setColorAt(1, QColor(120, 90, 60));
-        p.fillRect(scan.rect(), sky);
-        p.setPen(QPen(Qt::black, 3));
-        for (int i = 0; i < 4000; i += 37)
-            p.drawLine(0, i, 6000, (i * 7) % 4000);
-        p.end();
-        const QString file = folder.filePath("scan.jpg");
-        scan.save(file, "JPEG", 90);
-        return file.toStdString();
-    }();
+    static const std::string path = madeScan(LandscapeScan, "scan.jpg", "JPEG", 90);
     return path;
 }
 
-// An A4 page scanned at 600 dpi as an RGB TIFF, 4960 x 7016 (35 MP), made
-// once for the process.
 const std::string& a4Tiff()
 {
-    static QTemporaryDir folder;
-    static const std::string path = [] {
-        QImage scan(4960, 7016, QImage::Format_RGB32);
-        QPainter p(&scan);
-        QLinearGradient paper(0, 0, 4960, 7016);
-        paper.setColorAt(0, Qt::white);
-        paper.setColorAt(1, QColor(200, 190, 170));
-        p.fillRect(scan.rect(), paper);
-        p.setPen(QPen(Qt::black, 4));
-        for (int i = 0; i < 7016; i += 53)
-            p.drawLine(0, i, 4960, (i * 5) % 7016);
-        p.end();
-        const QString file = folder.filePath("a4.tif");
-        scan.save(file, "TIFF");
-        return file.toStdString();
-    }();
+    static const std::string path = madeScan(A4Scan, "a4.tif", "TIFF", -1);
     return path;
 }
 

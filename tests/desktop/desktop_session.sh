@@ -98,6 +98,19 @@ answer() {
   keys Return
   within 10 main_active || fail "the dialog for $1 stayed"
 }
+# Names the line being added in the dialog of Ctrl+L: NAME typed, then the
+# kind chosen by its first letter.
+name_line() { # NAME LETTER
+  keys ctrl+l
+  within 10 eval '! main_active' || fail "no dialog to name the line"
+  sleep 0.3
+  keys ctrl+a
+  type_text "$1"
+  keys Tab
+  keys "$2"
+  keys Return
+  within 10 main_active || fail "the dialog naming $1 stayed"
+}
 export_feet() { # path
   keys ctrl+e
   answer "$1"

@@ -23,17 +23,6 @@ start_editor
 click_main 890 600 # the bare surface: the main window has the keys
 keys s             # snapping, to the box's edges as well
 
-name_line() { # NAME LETTER
-  keys ctrl+l
-  within 10 eval '! main_active' || fail "no dialog to name the line"
-  sleep 0.3
-  keys ctrl+a
-  type_text "$1"
-  keys Tab
-  keys "$2"
-  keys Return
-  within 10 main_active || fail "the dialog naming $1 stayed"
-}
 trace() { # NAME LETTER X Y X Y ...
   local name=$1 letter=$2
   shift 2

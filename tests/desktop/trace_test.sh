@@ -56,20 +56,6 @@ for click in "100 10 200" "700 10 800" "10 50 120" "10 400 50"; do
   answer "$feet"
 done
 
-# Names the line being added in the dialog of Ctrl+L: NAME typed, then the
-# kind chosen by its first letter.
-name_line() { # NAME LETTER
-  keys ctrl+l
-  within 10 eval '! main_active' || fail "no dialog to name the line"
-  sleep 0.3
-  keys ctrl+a
-  type_text "$1"
-  keys Tab
-  keys "$2"
-  keys Return
-  within 10 main_active || fail "the dialog naming $1 stayed"
-}
-
 # The boundary traced, and a water table over it.
 keys 1
 for p in "50 300" "400 200" "750 260"; do
