@@ -10,6 +10,7 @@
 #include "shell/picture_commands.h"
 
 #include <QImage>
+#include <QImageWriter>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -163,6 +164,8 @@ TEST_F(Magnifying, HeldItPassesOneClickOnAtThePlaceItShows)
 // 128 MB limit. The magnifier reads it as the canvas does, not blank.
 TEST_F(Magnifying, ItShowsAScanLargerThanQtsOwnLimit)
 {
+    if (!QImageWriter::supportedImageFormats().contains("tiff"))
+        GTEST_SKIP() << "no TIFF plugin in this Qt"; // the Windows build's
     QImage scan(4960, 7016, QImage::Format_RGB32);
     scan.fill(Qt::white);
     for (int y = 0; y < scan.height(); ++y)
