@@ -95,7 +95,7 @@ void Magnifier::follow(const vrex::Editor& editor)
         return;
     }
     place(mouse.OnCanvas.X, mouse.OnCanvas.Y);
-    compose(editor, QPoint(mouse.OnCanvas.X, mouse.OnCanvas.Y));
+    compose(editor, mouse.OnCanvas);
     show(); // the canvas's only child: above its drawing
     update();
 }
@@ -103,7 +103,7 @@ void Magnifier::follow(const vrex::Editor& editor)
 QPointF Magnifier::canvasPlaceAt(QPointF point) const
 {
     const double middle = Side / 2.0;
-    return QPointF(at_.x() + (point.x() - middle) / canvasPixel_, at_.y() + (point.y() - middle) / canvasPixel_);
+    return QPointF(at_.X + (point.x() - middle) / canvasPixel_, at_.Y + (point.y() - middle) / canvasPixel_);
 }
 
 void Magnifier::pass(PointerEvent::Kind kind, const QMouseEvent* event)
@@ -126,12 +126,11 @@ void Magnifier::mouseMoveEvent(QMouseEvent* event) { pass(PointerEvent::Kind::Mo
 
 void Magnifier::mouseReleaseEvent(QMouseEvent* event) { pass(PointerEvent::Kind::Up, event); }
 
-void Magnifier::compose(const vrex::Editor& editor, QPoint pixel)
+void Magnifier::compose(const vrex::Editor& editor, vrex::Vertex at)
 {
     const vrex::MagnifierState& m = editor.magnifier;
     const vrex::Section& section = editor.section;
-    at_ = pixel;
-    const vrex::Vertex at{static_cast<vrex::Integer>(pixel.x()), static_cast<vrex::Integer>(pixel.y())};
+    at_ = at;
     const QSize area = canvas_.drawingArea().size();
     // At the screen's own pixels, so that a scaled screen shows the picture's pixels sharp.
     const qreal ratio = devicePixelRatioF();

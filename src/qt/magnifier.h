@@ -10,6 +10,7 @@
 
 #include "qt/magnifier_source.h"
 #include "qt/picture_canvas.h"
+#include "state/vertex.h"
 
 #include <QImage>
 #include <QPointF>
@@ -50,14 +51,14 @@ protected:
 
 private:
     void place(double x, double y);
-    void compose(const vrex::Editor& editor, QPoint pixel);
+    void compose(const vrex::Editor& editor, vrex::Vertex at);
     void pass(PointerEvent::Kind kind, const QMouseEvent* event);
 
     PictureCanvas& canvas_;
     MagnifierSource source_;
     QImage shown_;
     double canvasPixel_ = 1;
-    QPoint at_; // the canvas pixel at the cross, as last drawn
+    vrex::Vertex at_; // the canvas pixel at the cross, as last drawn
     bool held_ = false;
     bool clicking_ = false; // a press it passed on, until its release
 };
