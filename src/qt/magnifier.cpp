@@ -1,5 +1,6 @@
 #include "qt/magnifier.h"
 
+#include "qt/magnifier_pixels.h"
 #include "qt/picture_canvas.h"
 #include "qt/picture_reader.h"
 #include "state/editor.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace vrex::qt {
@@ -20,37 +20,6 @@ namespace {
 const QColor ChosenColor = QColor(0x20, 0x20, 0x20);
 const QColor OtherColor = QColor(0xC0, 0xC0, 0xC0);
 const QColor CrossColor = QColor(0xFF, 0x00, 0x00);
-
-// Each of spot's pixels drawn as a square side device pixels wide, the
-// spot's top left corner at corner, over out (RGB32, background elsewhere):
-// what QPainter draws without smoothing, a row of the spot worked out once
-// and copied down its square.
-void magnify(QImage& out, const QImage& spot, QPointF corner, double side, QRgb background)
-{
-    const int width = out.width();
-    std::vector<int> column(size_t(width), -1);
-    for (int x = 0; x < width; ++x)
-        if (const double at = std::floor((x + 0.5 - corner.x()) / side); at >= 0 && at < spot.width())
-            column[size_t(x)] = int(at);
-    int before = -1;
-    for (int y = 0; y < out.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        const double at = std::floor((y + 0.5 - corner.y()) / side);
-        const int from = at >= 0 && at < spot.height() ? int(at) : -1;
-        if (from >= 0 && from == before) {
-            std::memcpy(row, out.constScanLine(y - 1), size_t(width) * sizeof(QRgb));
-            continue;
-        }
-        before = from;
-        if (from < 0) {
-            std::fill(row, row + width, background);
-            continue;
-        }
-        const auto* source = reinterpret_cast<const QRgb*>(spot.constScanLine(from));
-        for (int x = 0; x < width; ++x)
-            row[x] = column[size_t(x)] >= 0 ? source[column[size_t(x)]] : background;
-    }
-}
 
 } // namespace
 
@@ -132,14 +101,11 @@ void Magnifier::compose(const vrex::Editor& editor, vrex::Vertex at)
     const vrex::Section& section = editor.section;
     at_ = at;
     const QSize area = canvas_.drawingArea().size();
-    // At the screen's own pixels, so that a scaled screen shows the picture's pixels sharp.
-    const qreal ratio = devicePixelRatioF();
-    if (shown_.size() != QSize(Side, Side) * ratio) {
-        shown_ = QImage(QSize(Side, Side) * ratio, QImage::Format_RGB32);
-        shown_.setDevicePixelRatio(ratio);
-    }
     const QRgb background = canvas_.palette().color(QPalette::Base).rgb();
-    bool pictureDrawn = false;
+    background_ = background;
+    edge_ = m.held ? CrossColor.rgb() : canvas_.palette().color(QPalette::WindowText).rgb();
+    edgeWidth_ = m.held ? 2 : 1;
+    spot_ = QImage();
 
     // Where the picture lies on the canvas, and how many of its pixels a canvas pixel holds.
     double perCanvas = 1;
@@ -175,75 +141,94 @@ void Magnifier::compose(const vrex::Editor& editor, vrex::Vertex at)
         if (!spot.isNull()) {
             const QRect got = wanted.intersected(QRect(QPoint(0, 0), own));
             const bool washed = section.wash == vrex::Wash::Washed && !m.pictureFull;
-            if (washed || spot.hasAlphaChannel()) {
-                // Over the background, washed as the canvas washes it.
-                QImage over(spot.size(), QImage::Format_RGB32);
-                over.fill(background);
-                QPainter wash(&over);
-                wash.setOpacity(washed ? PictureCanvas::WashedOpacity : 1.0);
-                wash.drawImage(0, 0, spot);
-                wash.end();
-                spot = over;
-            } else {
-                spot.convertTo(QImage::Format_RGB32);
-            }
-            // Each of the picture's pixels a square, on the screen's own pixels.
-            magnify(shown_, spot,
-                    QPointF(middle + (got.left() - cx) * perPicture, middle + (got.top() - cy) * perPicture) * ratio,
-                    perPicture * ratio, background);
-            pictureDrawn = true;
+            const double opacity = washed ? PictureCanvas::WashedOpacity : 1.0; // as the canvas washes
+            if (!wash_ || !wash_->sameAs(background, opacity))
+                wash_.emplace(background, opacity);
+            spot_ = std::move(spot);
+            spotCorner_ = QPointF(middle + (got.left() - cx) * perPicture, middle + (got.top() - cy) * perPicture);
+            spotSide_ = perPicture;
         }
     }
-    if (!pictureDrawn)
-        shown_.fill(background);
-    QPainter p(&shown_);
 
     // Only what falls inside the magnifier, in canvas pixels: at 4x on a
     // scan a few canvas pixels across, of a section of thousands of vertices.
     const double span = middle / canvasPixel_ + 4;
     const QRectF seen(at.X - span, at.Y - span, 2 * span, 2 * span);
     const vrex::PolylineStore& store = editor.store;
+    segments_.clear();
+    vertices_.clear();
     for (int i = 1; i <= store.CadLineCount; ++i) {
         const vrex::CadLine& line = store.CadLines[i];
-        const QColor color = i == store.SelectedLine ? ChosenColor : OtherColor;
-        const QPen segmentPen(color, 2);
-        const QPen vertexPen(color, 1);
+        const bool chosen = i == store.SelectedLine;
         for (int j = 1; j <= line.PointCount; ++j) {
             const vrex::CadPoint& v = store.CadPoints[line.PointIds[j]];
             const QPointF here(v.X, v.Y);
             if (j > 1) {
                 const vrex::CadPoint& u = store.CadPoints[line.PointIds[j - 1]];
                 const QPointF before(u.X, u.Y);
-                if (seen.intersects(QRectF(before, here).normalized().adjusted(-1, -1, 1, 1))) {
-                    p.setPen(segmentPen);
-                    p.drawLine(fromCanvas(u.X + 0.5, u.Y + 0.5), fromCanvas(v.X + 0.5, v.Y + 0.5));
-                }
+                if (seen.intersects(QRectF(before, here).normalized().adjusted(-1, -1, 1, 1)))
+                    segments_.push_back(
+                        {QLineF(fromCanvas(u.X + 0.5, u.Y + 0.5), fromCanvas(v.X + 0.5, v.Y + 0.5)), chosen});
             }
-            if (seen.contains(here)) {
-                p.setPen(vertexPen);
-                p.drawRect(QRectF(fromCanvas(v.X + 0.5, v.Y + 0.5) - QPointF(3, 3), QSizeF(6, 6)));
-            }
+            if (seen.contains(here))
+                vertices_.push_back({fromCanvas(v.X + 0.5, v.Y + 0.5).toPoint(), chosen});
         }
     }
+}
+
+void Magnifier::drawOn(QImage& out, QPainter& p) const
+{
+    // Each of the picture's pixels a square, on the screen's own pixels.
+    const qreal ratio = out.devicePixelRatio();
+    if (spot_.isNull())
+        out.fill(background_);
+    else
+        magnify(out, spot_, spotCorner_ * ratio, spotSide_ * ratio, *wash_);
+    const QPen segmentPens[] = {QPen(OtherColor, 2), QPen(ChosenColor, 2)};
+    for (const Segment& segment : segments_) {
+        p.setPen(segmentPens[segment.chosen]);
+        p.drawLine(segment.line);
+    }
+    for (const MarkedVertex& vertex : vertices_)
+        outline(out, QRect(vertex.middle - QPoint(3, 3), QSize(7, 7)), (vertex.chosen ? ChosenColor : OtherColor).rgb(),
+                1);
 
     // The canvas pixel a click takes: outlined, with a cross through it.
-    p.setPen(QPen(CrossColor, 1));
-    const QPointF corner = fromCanvas(at.X, at.Y);
-    p.drawRect(QRectF(corner, QSizeF(canvasPixel_, canvasPixel_)));
-    const double reach = std::max(12.0, canvasPixel_);
-    p.drawLine(QPointF(middle - reach, middle), QPointF(middle - canvasPixel_ / 2, middle));
-    p.drawLine(QPointF(middle + canvasPixel_ / 2, middle), QPointF(middle + reach, middle));
-    p.drawLine(QPointF(middle, middle - reach), QPointF(middle, middle - canvasPixel_ / 2));
-    p.drawLine(QPointF(middle, middle + canvasPixel_ / 2), QPointF(middle, middle + reach));
+    const double middle = Side / 2.0;
+    const QPointF corner(middle - canvasPixel_ / 2, middle - canvasPixel_ / 2);
+    const int side = int(std::lround(canvasPixel_));
+    const QRgb cross = CrossColor.rgb();
+    outline(out, QRect(corner.toPoint(), QSize(side + 1, side + 1)), cross, 1);
+    const int reach = std::max(12, side);
+    const int mid = Side / 2;
+    const int inner = side / 2;
+    fillBox(out, QRect(mid - reach, mid, reach - inner + 1, 1), cross);
+    fillBox(out, QRect(mid + inner, mid, reach - inner + 1, 1), cross);
+    fillBox(out, QRect(mid, mid - reach, 1, reach - inner + 1), cross);
+    fillBox(out, QRect(mid, mid + inner, 1, reach - inner + 1), cross);
     // Held, its edge says so in the cross's colour, twice as wide.
-    p.setPen(m.held ? QPen(CrossColor, 2) : QPen(canvas_.palette().color(QPalette::WindowText), 1));
-    p.drawRect(m.held ? QRectF(1, 1, Side - 2, Side - 2) : QRectF(0, 0, Side - 1, Side - 1));
+    outline(out, QRect(0, 0, Side, Side), edge_, edgeWidth_);
+}
+
+QImage Magnifier::shown() const
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage image(QSize(Side, Side) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter p(&image);
+    drawOn(image, p);
+    return image;
 }
 
 void Magnifier::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter p(this);
-    p.drawImage(rect(), shown_);
+    QImage pixels = pixelsUnder(p, rect());
+    if (!pixels.isNull()) {
+        drawOn(pixels, p);
+        return;
+    }
+    p.drawImage(0, 0, shown());
 }
 
 } // namespace vrex::qt

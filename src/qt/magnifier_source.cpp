@@ -62,8 +62,14 @@ QImage MagnifierSource::spot(const std::string& path, QRect rect)
     rect = rect.intersected(QRect(QPoint(0, 0), size_));
     if (rect.isEmpty())
         return {};
-    if (!whole_.isNull())
-        return whole_.copy(rect);
+    if (!whole_.isNull()) {
+        const QImage::Format format = whole_.format();
+        if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32)
+            return whole_.copy(rect);
+        // Its own pixels where they lie, not copied at every move.
+        return QImage(whole_.constScanLine(rect.top()) + rect.left() * qsizetype(sizeof(QRgb)), rect.width(),
+                      rect.height(), whole_.bytesPerLine(), format);
+    }
     QFile file;
     const std::unique_ptr<QImageReader> reader = readerOf(path, file);
     if (!reader)

@@ -20,7 +20,9 @@ public:
     static constexpr double MostKeptPixels = 120e6;
 
     // The pixels inside rect (picture pixels, clipped to the picture) of
-    // the picture at path; null when it cannot be read.
+    // the picture at path; null when it cannot be read. It may lie in the
+    // source's own copy of the picture: keep it no longer than the source
+    // keeps that picture, until it is asked for another.
     QImage spot(const std::string& path, QRect rect);
     // The picture's own size, empty when it cannot be read.
     QSize size(const std::string& path);

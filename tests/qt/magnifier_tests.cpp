@@ -6,13 +6,17 @@
 
 #include "started_front.h"
 
+#include "shell/command_buttons.h"
 #include "shell/magnifier_commands.h"
+#include "shell/mouse_input.h"
 #include "shell/picture_commands.h"
 
 #include <QImage>
 #include <QImageWriter>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPicture>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -132,6 +136,37 @@ TEST_F(Magnifying, ItStepsFromTwoToEightTimes)
     EXPECT_EQ(magnifier().canvasPixelSide(), 4);
     front->perform([](Editor& e) { EXPECT_FALSE(setMagnifierPower(e, 9)); });
     EXPECT_EQ(text("ConcludingInfoToUser8lbl"), "The magnifier enlarges 2x to 8x, not 9x");
+}
+
+// Painted into a pixmap or into an image at an offset (written where their
+// own pixels lie), or recorded as a picture (a copy painted), the same pixels.
+TEST_F(Magnifying, ItPaintsWhatItShowsWhereverItIsPainted)
+{
+    front->perform([](Editor& e) { // a line through it, its vertices in it
+        Button1Pressed(e);
+        for (const Single x : {398.0F, 402.0F}) {
+            CAD8pic_mousedown(e, 1, x, x / 2);
+            CAD8pic_mouseup(e, 1, x, x / 2);
+        }
+        Button3Pressed(e);
+    });
+    key("M");
+    moveTo(400, 200);
+    ASSERT_TRUE(magnifier().isVisible());
+    const QImage shown = magnifier().shown().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(magnifier().grab().toImage().convertToFormat(QImage::Format_RGB32), shown);
+    QImage page(Magnifier::Side + 20, Magnifier::Side + 30, QImage::Format_RGB32);
+    page.fill(Qt::black);
+    magnifier().render(&page, QPoint(7, 9));
+    EXPECT_EQ(page.copy(7, 9, Magnifier::Side, Magnifier::Side), shown);
+    EXPECT_EQ(page.pixel(6, 9), qRgb(0, 0, 0)); // and nothing past it
+    QPicture recorded;
+    magnifier().render(&recorded);
+    QImage played(Magnifier::Side, Magnifier::Side, QImage::Format_RGB32);
+    QPainter player(&played);
+    player.drawPicture(0, 0, recorded);
+    player.end();
+    EXPECT_EQ(played, shown);
 }
 
 // Held (H), it stands still and passes one click inside it on to the canvas
