@@ -17,7 +17,7 @@ packages=(
   qt6-wayland weston
   dpkg-dev file desktop-file-utils man-db lintian
   nlohmann-json3-dev qt6-image-formats-plugins python3-ezdxf gdal-bin
-  libboost-dev python3-shapely imagemagick
+  libboost-dev python3-shapely imagemagick libtiff-dev
 )
 if [ "${1:-}" = windows ]; then
   packages=(cmake ninja-build make qt6-base-dev-tools g++-mingw-w64-x86-64-posix xz-utils googletest wine wine64

@@ -1,6 +1,7 @@
 #include "qt/picture_reader.h"
 
 #include "qt/picture_file.h"
+#include "qt/tiff_bands.h"
 
 #include <QImageReader>
 #include <QTransform>
@@ -265,7 +266,13 @@ FittedPicture readFittedPicture(const std::string& path, QSize fitIn, double max
     const QByteArray format = reader.format();
     const ReaderWarnings warnings;
     QImage image;
-    if (format == "jpeg") {
+    std::optional<TiffBands> bands;
+    if (format == "tiff" && turn == QImageIOHandler::TransformationNone)
+        bands = readTiffInBands(file, read); // never whole
+    if (bands) {
+        image = std::move(bands->image);
+        fitted.read.cutShort = bands->cutShort;
+    } else if (format == "jpeg") {
         // Scaled as it is decoded: only about the drawn size is ever held.
         reader.setScaledSize(read);
         image = reader.read();
@@ -287,7 +294,7 @@ FittedPicture readFittedPicture(const std::string& path, QSize fitIn, double max
         fitted.read.detail = failed.detail;
         return fitted;
     }
-    fitted.read.cutShort = warnings.heard("premature end");
+    fitted.read.cutShort = fitted.read.cutShort || warnings.heard("premature end");
     fitted.image = turnedUpright(image, turn);
     return fitted;
 }

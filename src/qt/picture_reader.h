@@ -18,8 +18,9 @@ namespace vrex::qt {
 // its size and no pixels, beyond maxPixels. Only a regular file is opened: a
 // FIFO or a device would block the read.
 //
-// A JPEG is scaled while it is decoded, so that only the drawn size is held.
-// Any other format is decoded whole once, at most maxPixels in its own pixel
+// A JPEG is scaled while it is decoded, so that only the drawn size is held;
+// a TIFF read a strip at a time where it can be (qt/tiff_bands.h). Any
+// other format is decoded whole once, at most maxPixels in its own pixel
 // format, then scaled a band of rows at a time and let go.
 struct FittedPicture {
     vrex::Canvas::PictureRead read;
