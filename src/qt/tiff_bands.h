@@ -2,8 +2,9 @@
 // A TIFF read a strip at a time and scaled to the drawn size as it goes, so
 // that the whole picture is never held: Qt's reader decodes it whole first,
 // 140 MB for an A4 page at 600 dpi. Read so where libtiff is at hand
-// (Linux), for a picture in strips, stored upright and drawn smaller than
-// it is; any other is left to Qt's reader. One source file per system.
+// (Linux), for a picture in strips of at most 64 MB as RGBA, stored upright
+// and drawn smaller than it is; any other is left to Qt's reader. One
+// source file per system.
 
 #include <QFile>
 #include <QImage>

@@ -41,6 +41,10 @@ struct Closer {
     void operator()(TIFF* tiff) const { TIFFClose(tiff); }
 };
 
+// A strip is read whole, four bytes a pixel: a file in one large strip (or
+// a few) is left to Qt's reader, which holds it in its own pixel format.
+constexpr size_t MostStripBytes = size_t(64) << 20;
+
 // Where each drawn column or row starts among the picture's.
 std::vector<std::int64_t> starts(std::int64_t picture, int drawn)
 {
@@ -77,7 +81,7 @@ std::optional<TiffBands> readTiffInBands(QFile& file, QSize drawn)
         return std::nullopt;
     rowsPerStrip = std::min(rowsPerStrip, height);
     if (drawn.isEmpty() || std::uint32_t(drawn.width()) > width || std::uint32_t(drawn.height()) > height ||
-        rowsPerStrip == 0)
+        rowsPerStrip == 0 || size_t(width) * rowsPerStrip * 4 > MostStripBytes)
         return std::nullopt;
 
     TiffBands bands;

@@ -9,23 +9,45 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace vrex::qt {
 namespace {
 
-const QSize Anywhere(2000, 2000);
 constexpr double Limit = 200e6;
 
+// PackBits, literal runs only: enough for libtiff to read the strip as one
+// compressed block, which it cannot cut into smaller strips.
+QByteArray packed(const QByteArray& bytes)
+{
+    QByteArray out;
+    for (qsizetype at = 0; at < bytes.size(); at += 128) {
+        const qsizetype run = std::min<qsizetype>(128, bytes.size() - at);
+        out.append(char(run - 1));
+        out.append(bytes.mid(at, run));
+    }
+    return out;
+}
+
 // A grey TIFF as scanners lay it out: header, directory, then its strips of
-// rowsPerStrip rows, uncompressed, each pixel shade(x, y).
-QByteArray scannerTiff(int width, int height, int rowsPerStrip, std::uint16_t orientation, int (*shade)(int, int))
+// rowsPerStrip rows, uncompressed or packed, each pixel shade(x, y).
+QByteArray scannerTiff(int width, int height, int rowsPerStrip, std::uint16_t orientation, int (*shade)(int, int),
+                       bool pack = false)
 {
     const int strips = (height + rowsPerStrip - 1) / rowsPerStrip;
+    std::vector<QByteArray> data;
+    for (int s = 0; s < strips; ++s) {
+        QByteArray strip;
+        for (int y = s * rowsPerStrip; y < std::min(height, (s + 1) * rowsPerStrip); ++y)
+            for (int x = 0; x < width; ++x)
+                strip.append(char(shade(x, y)));
+        data.push_back(pack ? packed(strip) : strip);
+    }
     QByteArray out("II*\0\x08\0\0\0", 8);
     const auto put16 = [&](std::uint16_t v) { out.append(reinterpret_cast<const char*>(&v), 2); };
     const auto put32 = [&](std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); };
@@ -38,25 +60,29 @@ QByteArray scannerTiff(int width, int height, int rowsPerStrip, std::uint16_t or
         put32(count);
         put32(value);
     };
+    // One strip's offset and byte count stand in their entries; more, in arrays.
+    const bool single = strips == 1;
     put16(Entries);
     entry(256, 4, 1, std::uint32_t(width));
     entry(257, 4, 1, std::uint32_t(height));
-    entry(258, 3, 1, 8);           // bits per sample
-    entry(259, 3, 1, 1);           // no compression
-    entry(262, 3, 1, 1);           // black is zero
-    entry(273, 4, strips, arrays); // strip offsets
+    entry(258, 3, 1, 8);                // bits per sample
+    entry(259, 3, 1, pack ? 32773 : 1); // PackBits or none
+    entry(262, 3, 1, 1);                // black is zero
+    entry(273, 4, strips, single ? pixels : arrays);
     entry(274, 3, 1, orientation);
     entry(277, 3, 1, 1); // samples per pixel
     entry(278, 4, 1, rowsPerStrip);
-    entry(279, 4, strips, arrays + 4 * std::uint32_t(strips)); // strip byte counts
-    put32(0);                                                  // no next directory
-    for (int s = 0; s < strips; ++s)
-        put32(pixels + std::uint32_t(s * rowsPerStrip * width));
-    for (int s = 0; s < strips; ++s)
-        put32(std::uint32_t(std::min(rowsPerStrip, height - s * rowsPerStrip) * width));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            out.append(char(shade(x, y)));
+    entry(279, 4, strips, single ? std::uint32_t(data[0].size()) : arrays + 4 * std::uint32_t(strips));
+    put32(0); // no next directory
+    std::uint32_t offset = pixels;
+    for (const QByteArray& strip : data) {
+        put32(offset);
+        offset += std::uint32_t(strip.size());
+    }
+    for (const QByteArray& strip : data)
+        put32(std::uint32_t(strip.size()));
+    for (const QByteArray& strip : data)
+        out.append(strip);
     return out;
 }
 
@@ -96,8 +122,8 @@ TEST(TiffBands, EachDrawnPixelIsTheMeanOfThePixelsUnderIt)
 }
 
 // A scanner's file cut in the middle of its strips opens, said cut short,
-// with what it has and grey below; cut inside its first strip, or stored
-// turned, it is Qt's reader's.
+// with what it has and grey below; cut inside its first strip, stored
+// turned, or packed in one strip too large to hold, it is Qt's reader's.
 TEST(TiffBands, AScanCutShortOpensWithWhatItHasAndTheRestGrey)
 {
     QTemporaryDir folder;
@@ -116,10 +142,22 @@ TEST(TiffBands, AScanCutShortOpensWithWhatItHasAndTheRestGrey)
     EXPECT_FALSE(intact.read.cutShort);
     EXPECT_EQ(intact.image.pixel(3, 39), qRgb(236, 236, 236)); // rows 78 and 79, 234 and 237, rounded
 
-    for (const QByteArray& left : {whole.left(200 + 40 * 5), scannerTiff(40, 80, 10, 6, rowShade)}) {
+    // Cut in its first strip, stored turned, packed in one strip of 72 MB as RGBA.
+    for (const QByteArray& left : {whole.left(200 + 40 * 5), scannerTiff(40, 80, 10, 6, rowShade),
+                                   scannerTiff(4200, 4200, 4200, 1, rowShade, true)}) {
         QFile file(QString::fromStdString(written(folder, "other.tif", left)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_FALSE(readTiffInBands(file, QSize(20, 40)).has_value());
+        EXPECT_FALSE(readTiffInBands(file, QSize(20, 40)).has_value()) << left.size() << " bytes";
+    }
+    // Unpacked, libtiff reads a scanner's one strip a few rows at a time.
+    {
+        const QString path =
+            QString::fromStdString(written(folder, "page.tif", scannerTiff(4200, 4200, 4200, 1, rowShade)));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const std::optional<TiffBands> page = readTiffInBands(file, QSize(42, 42));
+        ASSERT_TRUE(page.has_value());
+        EXPECT_EQ(page->image.pixel(0, 0), qRgb(113, 113, 113)); // rows 0 to 99, 3 y mod 256: 112.66
     }
     QFile small(QString::fromStdString(complete));
     ASSERT_TRUE(small.open(QIODevice::ReadOnly));
