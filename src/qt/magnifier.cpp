@@ -101,8 +101,7 @@ void Magnifier::compose(const vrex::Editor& editor, vrex::Vertex at)
     const vrex::Section& section = editor.section;
     at_ = at;
     const QSize area = canvas_.drawingArea().size();
-    const QRgb background = canvas_.palette().color(QPalette::Base).rgb();
-    background_ = background;
+    background_ = canvas_.palette().color(QPalette::Base).rgb();
     edge_ = m.held ? CrossColor.rgb() : canvas_.palette().color(QPalette::WindowText).rgb();
     edgeWidth_ = m.held ? 2 : 1;
     spot_ = QImage();
@@ -142,8 +141,8 @@ void Magnifier::compose(const vrex::Editor& editor, vrex::Vertex at)
             const QRect got = wanted.intersected(QRect(QPoint(0, 0), own));
             const bool washed = section.wash == vrex::Wash::Washed && !m.pictureFull;
             const double opacity = washed ? PictureCanvas::WashedOpacity : 1.0; // as the canvas washes
-            if (!wash_ || !wash_->sameAs(background, opacity))
-                wash_.emplace(background, opacity);
+            if (!wash_ || !wash_->sameAs(background_, opacity))
+                wash_.emplace(background_, opacity);
             spot_ = std::move(spot);
             spotCorner_ = QPointF(middle + (got.left() - cx) * perPicture, middle + (got.top() - cy) * perPicture);
             spotSide_ = perPicture;

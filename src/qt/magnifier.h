@@ -82,8 +82,9 @@ private:
     QPointF spotCorner_;
     double spotSide_ = 1;
     std::optional<SpotWash> wash_;
+    // What of the lines falls inside it; kept from move to move, not allocated anew.
     std::vector<Segment> segments_;
-    std::vector<MarkedVertex> vertices_; // kept from move to move, not allocated anew
+    std::vector<MarkedVertex> vertices_;
     QRgb background_ = 0;
     QRgb edge_ = 0;
     int edgeWidth_ = 1;

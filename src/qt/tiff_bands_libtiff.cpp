@@ -90,7 +90,6 @@ std::optional<TiffBands> readTiffInBands(QFile& file, QSize drawn)
     const std::unique_ptr<std::uint32_t[]> strip(new (std::nothrow) std::uint32_t[stripPixels]);
     if (bands.image.isNull() || !strip)
         return std::nullopt;
-    bands.image.fill(qRgb(0x80, 0x80, 0x80)); // as a JPEG cut short shows what is missing
 
     const std::vector<std::int64_t> columns = starts(width, drawn.width());
     const std::vector<std::int64_t> rows = starts(height, drawn.height());
@@ -101,6 +100,9 @@ std::optional<TiffBands> readTiffInBands(QFile& file, QSize drawn)
             if (top == 0)
                 return std::nullopt;
             bands.cutShort = true;
+            // Grey from there on, as a JPEG cut short shows what is missing.
+            for (int y = drawnRow; y < drawn.height(); ++y)
+                std::fill_n(reinterpret_cast<QRgb*>(bands.image.scanLine(y)), drawn.width(), qRgb(0x80, 0x80, 0x80));
             break;
         }
         // The strip's rows lie bottom up, its last row first.
